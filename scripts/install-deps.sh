@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian packages that the build, the tests and the sample pack
+# need. Safe to run again: packages already present are left alone.
+set -eu
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev
+  libsdl2-ttf-dev libboost-dev libboost-regex-dev libgtest-dev libgmock-dev
+  libbenchmark-dev fonts-vlgothic xvfb xauth xdotool imagemagick"
+missing=""
+for package in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
+    || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Installing:$missing" >&2
+$SUDO apt-get update -qq
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

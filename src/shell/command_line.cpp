@@ -1,0 +1,62 @@
+#include "shell/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "shell/entry_point.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: bwk-supply-maker [--data-dir DIR]\n"
+    "       bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules]\n"
+    "                                 [--no-49-60] [--no-62-up] [--lock SLOT=CARD]...\n"
+    "\n"
+    "Builds supplies of ten cards for the deck-building card game: generates them at\n"
+    "random, edits them card by card and keeps a named list of them.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR  use DIR as the data folder (pictures, font, card master file,\n"
+    "                  supply database); default: the current directory\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "\n"
+    "Keys: Ctrl+Q quits, Ctrl+Home restores the window size.\n";
+
+int UsageError(const char* message, const char* argument) {
+    std::fprintf(stderr, "bwk-supply-maker: %s%s\n%s", message, argument, kUsage);
+    return 2;
+}
+
+bool ChangeToDataDir(const char* directory) {
+    if (chdir(directory) == 0) return true;
+    std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", directory,
+                 std::strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("bwk-supply-maker %s\n", BWK_VERSION_TEXT);
+            return 0;
+        }
+        if (argument == "--data-dir") {
+            if (i + 1 >= argc) return UsageError("--data-dir needs a folder", "");
+            if (!ChangeToDataDir(argv[++i])) return 1;
+            continue;
+        }
+        return UsageError("unknown argument: ", argv[i]);
+    }
+    return RunTool();
+}

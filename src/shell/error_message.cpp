@@ -1,0 +1,44 @@
+#include "shell/error_message.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/kit/kit_system.h"
+
+namespace {
+
+std::string FormatBounded(const char* format, va_list arguments) {
+    char buffer[1024];
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    return buffer;
+}
+
+}  // namespace
+
+void ErrorExit(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string message = FormatBounded(format, arguments);
+    va_end(arguments);
+    kit::ShowErrorMessage(message);
+    kit::End();
+    std::exit(255);
+}
+
+int ErrorBox(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string message = FormatBounded(format, arguments);
+    va_end(arguments);
+    kit::ShowErrorMessage(message);
+    return -1;
+}
+
+std::string FormatString(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = FormatBounded(format, arguments);
+    va_end(arguments);
+    return text;
+}

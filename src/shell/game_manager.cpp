@@ -1,0 +1,157 @@
+#include "shell/game_manager.h"
+
+#include <cfenv>
+#include <ctime>
+#include <unistd.h>
+
+#include "shell/error_message.h"
+#include "shell/event_manager.h"
+#include "shell/frame_timer.h"
+#include "shell/input_manager.h"
+#include "shell/kit/kit.h"
+#include "shell/process_objects.h"
+#include "shell/startup_steps.h"
+
+int32_t frameCount = 0;
+
+namespace {
+
+constexpr int kCanvasWidth = 1024;
+constexpr int kCanvasHeight = 512;
+const char* const kProgramName = "BRIARWICK Supply Maker";
+constexpr double kVersion = 1.01;
+
+// The capture keys cost a short stall in the draw step (a thousand file
+// attribute queries), as screen capture tools used to rely on.
+void StallForCaptureKey() {
+    for (int i = 0; i < 1000; ++i) (void)access("", F_OK);
+}
+
+}  // namespace
+
+void CGameManager::makeKitSettings() {
+    kit::SetWindowIconFile("Book/ui/icon.png");
+    // A second copy of the program always starts normally on this platform.
+    kit::SetLogOutput(false);
+    kit::SetUserCloseDestroysWindow(false);
+    kit::SetRunWhileInactive(true);
+    kit::SetWindowed(true);
+    kit::SetWindowResizable(false);
+    // Graphics survive screen-mode changes here without being asked to.
+    kit::SetWaitForVerticalSync(true);
+    kit::SetScreenMode(kCanvasWidth, kCanvasHeight, 32, 60);
+}
+
+// The loading picture sits in the lower right corner while the pictures load.
+void CGameManager::showLoadingPicture() {
+    kit::ClearDrawTarget();
+    int picture = kit::LoadImage("Book/ui/loading.png");
+    int width = 0, height = 0;
+    if (kit::GetImageSize(picture, &width, &height) == 0) {
+        kit::DrawImageStretched(kCanvasWidth - width, kCanvasHeight - height, kCanvasWidth,
+                                kCanvasHeight, picture, true);
+    }
+    kit::DeleteImage(picture);
+    kit::PresentFrame();
+}
+
+void CGameManager::makeCanvas() {
+    kit::SetDrawableImageCreation(true);
+    canvas = kit::MakeImage(kCanvasWidth, kCanvasHeight, false);
+    kit::SetDrawableImageCreation(false);
+    kit::SetDrawTarget(canvas);
+}
+
+int CGameManager::initialize() {
+    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kVersion));
+    makeKitSettings();
+    // Round to nearest; doubles are computed in SSE registers, so there is no
+    // extended precision to choose here.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+    if (setupBeforeInit() < 0) return -1;
+    if (kit::Initialize() == -1) return -1;
+    if (kit::SetDrawTarget(kit::kBackBuffer) != 0) return -1;
+    startup::LoadSettings();
+    showLoadingPicture();
+    ProcessObjects::Current().frameTimer = std::make_unique<CFrameTimer>();
+    frameTimer = ProcessObjects::Current().frameTimer.get();
+    mainEventManager = new EventManager();
+    startup::LoadImagesAndFonts();
+    makeCanvas();
+    startup::CreateScene();
+    kit::SeedRandom(static_cast<unsigned int>(time(nullptr)));
+    return setupAfterInit() < 0 ? -1 : 0;
+}
+
+bool CGameManager::runFramePass() {
+    if (kit::ProcessMessages() != 0) return false;
+    if (kit::ClearDrawTarget() != 0) return false;
+    frameCount += 1;
+    if (onFrameBegin() < 0) return false;
+    Input().Update();
+    keyCommand();
+    if (CheckEvent(kEventQuit) != 0) return false;
+    if (kit::UserCloseRequested(false)) return false;
+    kit::ClearDebugText();
+    if (onBeforeUpdate() < 0) return false;
+    if (update() < 0) return false;
+    if (draw() < 0) return false;
+    return true;
+}
+
+int CGameManager::update() {
+    if (onUpdateBegin() < 0) return -1;
+    startup::UpdateScene();
+    mainEventManager->Update();
+    return onUpdateEnd() < 0 ? -1 : 0;
+}
+
+void CGameManager::presentCanvas() {
+    kit::SetDrawTarget(kit::kBackBuffer);
+    kit::DrawImageCentredF(512.0f, 256.0f, 1.0, 0.0, canvas, false, false);
+    kit::PresentFrame();
+    kit::SetDrawTarget(canvas);
+}
+
+int CGameManager::draw() {
+    if (onDrawBegin() < 0) return -1;
+    startup::DrawScene();
+    kit::DrawFormattedText(0, 502, kit::MakeColour(255, 255, 255), "[%.1f]", frameTimer->fps);
+    presentCanvas();
+    if (Input().captureKeyPressed) StallForCaptureKey();
+    frameTimer->waitFrame();
+    return onDrawEnd() < 0 ? -1 : 0;
+}
+
+void CGameManager::keyCommand() {
+    const CInputManager& input = Input();
+    if (input.inputBlocked) return;
+    if (input.ctrlCount != 0 && input.keyCount[kit::kKeyQ] == 1) {
+        RaiseEvent("CGameManager::keyCommand", 279, kEventQuit, -1);
+    }
+    if (input.ctrlCount != 0 && input.keyCount[kit::kKeyHome] == 1) {
+        kit::SetWindowSizeFactor(1.0, -1.0);
+    }
+}
+
+void CGameManager::shutDown() {
+    onRelease();
+    delete mainEventManager;
+    mainEventManager = nullptr;
+    startup::DeleteScene();
+    kit::End();
+}
+
+int CGameManagerEX::setupBeforeInit() {
+    startup::UseResourceArchives();
+    return 0;
+}
+
+int CGameManagerEX::setupAfterInit() {
+    kit::SetDefaultFontSize(11);
+    kit::SetDebugTextFontSize(11);
+    kit::SetDrawMode(kit::kDrawBilinear);
+    // Alt and F10 never open a window menu on this platform.
+    return 0;
+}

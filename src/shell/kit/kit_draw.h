@@ -1,0 +1,52 @@
+#pragma once
+// Draw targets, blending and drawing of images and boxes. Coordinates are
+// canvas pixels; colours are 0xRRGGBB.
+#include <cstdint>
+#include <string>
+
+namespace kit {
+
+constexpr int kBackBuffer = -2;
+
+enum BlendMode { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2 };
+enum DrawMode { kDrawNearest = 0, kDrawBilinear = 1 };
+
+// Images: handles > 0; -1 when a picture cannot be loaded.
+int LoadImage(const std::string& path);
+int DeleteImage(int image);
+void DeleteAllImages();
+int GetImageSize(int image, int* width, int* height);
+// Makes an image; with SetDrawableImageCreation(true) it can be drawn into.
+// Without alpha its pixels are opaque.
+int MakeImage(int width, int height, bool withAlpha);
+void SetDrawableImageCreation(bool drawable);
+
+// kBackBuffer or a drawable image. 0 on success.
+int SetDrawTarget(int target);
+int ClearDrawTarget();
+int PresentFrame();
+// Limits drawing to x1 <= x < x2, y1 <= y < y2 of the current target.
+void SetDrawArea(int x1, int y1, int x2, int y2);
+void ResetDrawArea();
+void SetDrawMode(DrawMode mode);
+
+void SetBlendMode(int mode, int parameter);
+void SetDrawBrightness(int red, int green, int blue);
+uint32_t MakeColour(int red, int green, int blue);
+
+// Fills (or outlines) x1 <= x < x2, y1 <= y < y2.
+int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool filled);
+// angle: radians, clockwise on screen.
+int DrawImageCentred(int x, int y, double scale, double angle, int image, bool transparent,
+                     bool mirror);
+int DrawImageCentredF(float x, float y, double scale, double angle, int image, bool transparent,
+                      bool mirror);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent);
+int DrawImageAboutPivot(int x, int y, int pivotX, int pivotY, double scale, double angle,
+                        int image, bool transparent, bool mirror);
+int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
+                  bool transparent);
+// Loads, draws with its top-left corner at (x, y) and releases a picture.
+int DrawPictureFile(int x, int y, const std::string& path, bool transparent);
+
+}  // namespace kit

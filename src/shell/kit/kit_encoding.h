@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between Shift-JIS (CP932), the program's text, and UTF-8 or
+// Unicode code points, the text of SDL and the fonts.
+#include <string>
+#include <vector>
+
+namespace kit {
+
+bool IsCp932LeadByte(unsigned char byte);
+// Unconvertible bytes become U+FFFD.
+std::u32string Cp932ToCodePoints(const std::string& text);
+std::string Cp932ToUtf8(const std::string& text);
+// Characters that CP932 cannot hold are dropped.
+std::string Utf8ToCp932(const std::string& text);
+// The length of the longest prefix of at most maxBytes bytes that does not
+// split a double-byte character.
+size_t Cp932PrefixLength(const std::string& text, size_t maxBytes);
+
+}  // namespace kit

@@ -1,0 +1,241 @@
+// Fonts: private faces added from memory, font handles by face name and
+// size, and text drawn glyph by glyph from a per-font glyph cache, with the
+// edge drawn as outline glyphs under the fill glyphs.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_state.h"
+#include "shell/kit/kit_text.h"
+
+namespace kit {
+namespace {
+
+// The kit's own font when no private font is known: a free Japanese face.
+const char* const kSystemFontPaths[] = {
+    "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+struct PrivateFace {
+    std::string family;  // UTF-8
+    std::vector<unsigned char> data;  // must outlive every font opened from it
+};
+
+struct Glyph {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* edge = nullptr;
+    int advance = 0;
+};
+
+struct Font {
+    TTF_Font* fill = nullptr;
+    TTF_Font* edge = nullptr;
+    int edgeSize = 0;
+    int spacing = 0;
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+std::vector<std::unique_ptr<PrivateFace>> privateFaces;
+std::map<int, std::unique_ptr<Font>> fonts;
+int nextFont = 1;
+int defaultFontSize = 16;
+int defaultFont = -1;
+
+SDL_Texture* RenderGlyph(TTF_Font* font, char32_t codePoint) {
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+const Glyph& GlyphOf(Font& font, char32_t codePoint) {
+    auto found = font.glyphs.find(codePoint);
+    if (found != font.glyphs.end()) return found->second;
+    Glyph glyph;
+    char32_t shown = TTF_GlyphIsProvided32(font.fill, codePoint) ? codePoint : U'?';
+    int minX, maxX, minY, maxY;
+    if (TTF_GlyphMetrics32(font.fill, shown, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) {
+        glyph.advance = 0;
+    }
+    if (shown != U' ' && shown != U'\u3000') {
+        glyph.fill = RenderGlyph(font.fill, shown);
+        if (font.edge) glyph.edge = RenderGlyph(font.edge, shown);
+    }
+    return font.glyphs.emplace(codePoint, glyph).first->second;
+}
+
+void ReleaseGlyphs(Font& font) {
+    for (auto& entry : font.glyphs) {
+        if (entry.second.fill) SDL_DestroyTexture(entry.second.fill);
+        if (entry.second.edge) SDL_DestroyTexture(entry.second.edge);
+    }
+    font.glyphs.clear();
+}
+
+void CloseFont(Font& font) {
+    ReleaseGlyphs(font);
+    if (font.fill) TTF_CloseFont(font.fill);
+    if (font.edge) TTF_CloseFont(font.edge);
+}
+
+const PrivateFace* FaceNamed(const std::string& utf8Family) {
+    for (const auto& face : privateFaces) {
+        if (face->family == utf8Family) return face.get();
+    }
+    return privateFaces.empty() ? nullptr : privateFaces.back().get();
+}
+
+TTF_Font* OpenFont(const PrivateFace* face, int size) {
+    if (face) {
+        SDL_RWops* stream = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
+        return TTF_OpenFontRW(stream, 1, size);
+    }
+    for (const char* path : kSystemFontPaths) {
+        if (TTF_Font* font = TTF_OpenFont(path, size)) return font;
+    }
+    return nullptr;
+}
+
+Font* FindFont(int handle) {
+    auto found = fonts.find(handle);
+    return found == fonts.end() ? nullptr : found->second.get();
+}
+
+void DrawGlyphTexture(SDL_Texture* texture, int x, int y, uint32_t colour) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    ApplyTextureDrawState(texture, true);
+    Uint8 red, green, blue;
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    SDL_SetTextureColorMod(texture, ((colour >> 16) & 0xFF) * red / 255,
+                           ((colour >> 8) & 0xFF) * green / 255, (colour & 0xFF) * blue / 255);
+    SDL_Rect target{x, y, width, height};
+    SDL_RenderCopy(State().renderer, texture, nullptr, &target);
+}
+
+int DefaultFont() {
+    if (defaultFont < 0) defaultFont = CreateFont("", defaultFontSize, 1, 0);
+    return defaultFont;
+}
+
+}  // namespace
+
+int AddPrivateFont(const void* data, size_t size) {
+    if (!State().initialized || size == 0) return -1;
+    auto face = std::make_unique<PrivateFace>();
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    face->data.assign(bytes, bytes + size);
+    SDL_RWops* stream = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
+    TTF_Font* probe = TTF_OpenFontRW(stream, 1, 12);
+    if (!probe) return -1;
+    const char* family = TTF_FontFaceFamilyName(probe);
+    face->family = family ? family : "";
+    TTF_CloseFont(probe);
+    privateFaces.push_back(std::move(face));
+    return 0;
+}
+
+int CreateFont(const std::string& face, int size, int /*thickness*/, int edgeSize) {
+    if (!State().initialized || size <= 0) return -1;
+    const PrivateFace* privateFace = FaceNamed(Cp932ToUtf8(face));
+    auto font = std::make_unique<Font>();
+    font->fill = OpenFont(privateFace, size);
+    if (!font->fill) return -1;
+    if (edgeSize > 0) {
+        font->edge = OpenFont(privateFace, size);
+        if (font->edge) TTF_SetFontOutline(font->edge, edgeSize);
+        font->edgeSize = edgeSize;
+    }
+    int handle = nextFont++;
+    fonts[handle] = std::move(font);
+    return handle;
+}
+
+int DeleteFont(int handle) {
+    Font* font = FindFont(handle);
+    if (!font) return -1;
+    CloseFont(*font);
+    fonts.erase(handle);
+    return 0;
+}
+
+void EndFonts() {
+    for (auto& entry : fonts) CloseFont(*entry.second);
+    fonts.clear();
+    privateFaces.clear();
+    defaultFont = -1;
+}
+
+int SetFontSpacing(int handle, int spacing) {
+    Font* font = FindFont(handle);
+    if (!font) return -1;
+    font->spacing = spacing;
+    return 0;
+}
+
+int MeasureText(const std::string& text, int handle) {
+    Font* font = FindFont(handle);
+    if (!font) return 0;
+    int width = 0;
+    for (char32_t codePoint : Cp932ToCodePoints(text)) {
+        width += GlyphOf(*font, codePoint).advance + font->spacing;
+    }
+    return width;
+}
+
+int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int handle,
+                     uint32_t edgeColour) {
+    Font* font = FindFont(handle);
+    if (!font || !State().renderer) return -1;
+    std::u32string codePoints = Cp932ToCodePoints(text);
+    if (font->edge) {
+        int pen = x;
+        for (char32_t codePoint : codePoints) {
+            const Glyph& glyph = GlyphOf(*font, codePoint);
+            if (glyph.edge) {
+                DrawGlyphTexture(glyph.edge, pen - font->edgeSize, y - font->edgeSize, edgeColour);
+            }
+            pen += glyph.advance + font->spacing;
+        }
+    }
+    int pen = x;
+    for (char32_t codePoint : codePoints) {
+        const Glyph& glyph = GlyphOf(*font, codePoint);
+        if (glyph.fill) DrawGlyphTexture(glyph.fill, pen, y, colour);
+        pen += glyph.advance + font->spacing;
+    }
+    return 0;
+}
+
+void SetDefaultFontSize(int size) {
+    if (size == defaultFontSize) return;
+    defaultFontSize = size;
+    if (defaultFont >= 0) DeleteFont(defaultFont);
+    defaultFont = -1;
+}
+
+int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...) {
+    char buffer[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    return DrawTextWithFont(x, y, buffer, colour, DefaultFont(), 0);
+}
+
+int DefaultFontHandle() { return DefaultFont(); }
+
+void SetDebugTextFontSize(int /*size*/) {}
+void ClearDebugText() {}
+
+}  // namespace kit

@@ -1,0 +1,94 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+
+#include "shell/kit/kit_draw.h"
+#include "shell/kit/kit_resource.h"
+#include "shell/kit/kit_state.h"
+
+namespace kit {
+namespace {
+
+struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+std::map<int, Image> images;
+int nextImage = 1;
+bool drawableCreation = false;
+
+int Store(SDL_Texture* texture) {
+    Image image;
+    image.texture = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+    int handle = nextImage++;
+    images[handle] = image;
+    return handle;
+}
+
+SDL_Surface* DecodePicture(const std::string& path) {
+    auto bytes = ReadResource(path);
+    if (!bytes || bytes->empty()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+}
+
+}  // namespace
+
+SDL_Texture* FindTexture(int image) {
+    auto found = images.find(image);
+    return found == images.end() ? nullptr : found->second.texture;
+}
+
+int LoadImage(const std::string& path) {
+    SDL_Renderer* renderer = State().renderer;
+    if (!renderer) return -1;
+    SDL_Surface* surface = DecodePicture(path);
+    if (!surface) return -1;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return -1;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return Store(texture);
+}
+
+int DeleteImage(int image) {
+    auto found = images.find(image);
+    if (found == images.end()) return -1;
+    SDL_DestroyTexture(found->second.texture);
+    images.erase(found);
+    return 0;
+}
+
+void DeleteAllImages() {
+    for (auto& entry : images) SDL_DestroyTexture(entry.second.texture);
+    images.clear();
+}
+
+void EndImages() { DeleteAllImages(); }
+
+int GetImageSize(int image, int* width, int* height) {
+    auto found = images.find(image);
+    if (found == images.end()) return -1;
+    *width = found->second.width;
+    *height = found->second.height;
+    return 0;
+}
+
+void SetDrawableImageCreation(bool drawable) { drawableCreation = drawable; }
+
+int MakeImage(int width, int height, bool withAlpha) {
+    SDL_Renderer* renderer = State().renderer;
+    if (!renderer || width <= 0 || height <= 0) return -1;
+    int access = drawableCreation ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
+    if (!texture) return -1;
+    SDL_SetTextureBlendMode(texture, withAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return Store(texture);
+}
+
+}  // namespace kit

@@ -1,0 +1,28 @@
+#pragma once
+// Keyboard and mouse as the kit saw them in its last ProcessMessages.
+#include <cstdint>
+
+namespace kit {
+
+// Keyboard scan codes (the standard PC set with the extended keys at +128).
+enum ScanCode : int {
+    kKeyEscape = 1, kKeyQ = 16, kKeyP = 25, kKeyEnter = 28, kKeyLeftControl = 29,
+    kKeyScrollLock = 70, kKeyPadEnter = 156, kKeyRightControl = 157,
+    kKeyPrintScreen = 183, kKeyHome = 199,
+};
+
+enum MouseButton { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
+
+// 256 entries by scan code, non-zero while the key is down.
+void GetKeyboardSnapshot(char keys[256]);
+int GetMouseButtons();
+// Canvas pixels (window pixels divided by the size factor).
+void GetMousePosition(int* x, int* y);
+// Whole notches turned since the last call; the part of a notch left over
+// counts towards the next call. Positive away from the user.
+int TakeWheelNotches();
+
+// The scan code of an SDL scancode, 0 for keys without one.
+int ScanCodeFromSdl(int sdlScancode);
+
+}  // namespace kit

@@ -1,0 +1,200 @@
+#include "shell/kit/kit_system.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_file.h"
+#include "shell/kit/kit_state.h"
+
+namespace kit {
+
+WindowSettings& Settings() {
+    static WindowSettings settings;
+    return settings;
+}
+
+KitState& State() {
+    static KitState state;
+    return state;
+}
+
+void SetWindowTitle(const std::string& title) {
+    Settings().title = title;
+    if (State().window) SDL_SetWindowTitle(State().window, Cp932ToUtf8(title).c_str());
+}
+void SetWindowIconFile(const std::string& picturePath) { Settings().iconPath = picturePath; }
+void SetUserCloseDestroysWindow(bool destroys) { Settings().userCloseDestroysWindow = destroys; }
+void SetRunWhileInactive(bool run) { Settings().runWhileInactive = run; }
+void SetWindowed(bool windowed) { Settings().windowed = windowed; }
+void SetWindowResizable(bool resizable) { Settings().resizable = resizable; }
+void SetWaitForVerticalSync(bool wait) { Settings().waitForVerticalSync = wait; }
+void SetScreenMode(int width, int height, int /*colourBits*/, int /*refreshRate*/) {
+    Settings().width = width;
+    Settings().height = height;
+}
+void SetLogOutput(bool on) { Settings().logOutput = on; }
+
+namespace {
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "bwk-supply-maker: %s: %s\n", what, SDL_GetError());
+    SDL_Quit();
+    return -1;
+}
+
+// Without a display SDL falls back to its off-screen driver, which would run
+// a window that nobody sees; only a driver asked for by name is taken then.
+bool HasUsableDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver) return false;
+    bool fallback = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    return !fallback || (requested && SDL_strcasecmp(requested, driver) == 0);
+}
+
+Uint32 WindowFlags() {
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (Settings().resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (!Settings().windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return flags;
+}
+
+}  // namespace
+
+int Initialize() {
+    if (State().initialized) return 0;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        return Fail("cannot open a window (is a display available? DISPLAY/WAYLAND_DISPLAY)");
+    }
+    if (!HasUsableDisplay()) {
+        SDL_SetError("no display found (DISPLAY and WAYLAND_DISPLAY are not set)");
+        return Fail("cannot open a window");
+    }
+    if (TTF_Init() != 0) return Fail("cannot start the font renderer");
+    IMG_Init(IMG_INIT_PNG);
+    const WindowSettings& settings = Settings();
+    KitState& state = State();
+    state.window = SDL_CreateWindow(Cp932ToUtf8(settings.title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                    WindowFlags());
+    if (!state.window) return Fail("cannot open a window");
+    Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+    if (settings.waitForVerticalSync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    state.renderer = SDL_CreateRenderer(state.window, -1, rendererFlags);
+    if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
+    if (!state.renderer) {
+        SDL_DestroyWindow(state.window);
+        state.window = nullptr;
+        return Fail("cannot draw into the window");
+    }
+    // Window pixels map onto the canvas size, also when the window is scaled;
+    // SDL then reports the mouse in canvas pixels.
+    SDL_RenderSetLogicalSize(state.renderer, settings.width, settings.height);
+    SetIcon(state.window, settings.iconPath);
+    state.initialized = true;
+    state.userCloseRequested = false;
+    state.windowGone = false;
+    state.sizeFactorX = state.sizeFactorY = 1.0;
+    state.input = InputState{};
+    return 0;
+}
+
+bool IsInitialized() { return State().initialized; }
+
+int ProcessMessages() {
+    KitState& state = State();
+    if (!state.initialized) return -1;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleInputEvent(event);
+        HandleKeyInputEvent(event);
+        bool closeEvent = event.type == SDL_QUIT ||
+                          (event.type == SDL_WINDOWEVENT &&
+                           event.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (closeEvent) {
+            state.userCloseRequested = true;
+            if (Settings().userCloseDestroysWindow) state.windowGone = true;
+        }
+    }
+    return state.windowGone ? -1 : 0;
+}
+
+bool UserCloseRequested(bool clear) {
+    bool requested = State().userCloseRequested;
+    if (clear) State().userCloseRequested = false;
+    return requested;
+}
+
+void RequestUserClose() { State().userCloseRequested = true; }
+
+void End() {
+    KitState& state = State();
+    if (!state.initialized) return;
+    EndTextEntries();
+    EndFonts();
+    EndImages();
+    CloseAllFiles();
+    SDL_DestroyRenderer(state.renderer);
+    SDL_DestroyWindow(state.window);
+    state.renderer = nullptr;
+    state.window = nullptr;
+    state.initialized = false;
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+bool IsWindowActive() { return State().input.windowActive; }
+
+void SetWindowSizeFactor(double horizontal, double vertical) {
+    KitState& state = State();
+    if (vertical < 0) vertical = horizontal;
+    if (horizontal <= 0) return;
+    state.sizeFactorX = horizontal;
+    state.sizeFactorY = vertical;
+    if (!state.window) return;
+    SDL_SetWindowSize(state.window, static_cast<int>(std::lround(Settings().width * horizontal)),
+                      static_cast<int>(std::lround(Settings().height * vertical)));
+}
+
+void GetWindowSizeFactor(double* horizontal, double* vertical) {
+    *horizontal = State().sizeFactorX;
+    *vertical = State().sizeFactorY;
+}
+
+void ShowErrorMessage(const std::string& text) {
+    std::string utf8 = Cp932ToUtf8(text);
+    std::fprintf(stderr, "ERROR: %s\n", utf8.c_str());
+    std::fflush(stderr);
+    if (State().initialized) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ERROR", utf8.c_str(), State().window);
+    }
+}
+
+void AddLogLine(const char* format, ...) {
+    if (!Settings().logOutput) return;
+    char buffer[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    std::fputs(Cp932ToUtf8(buffer).c_str(), stderr);
+}
+
+}  // namespace kit

@@ -1,0 +1,45 @@
+#pragma once
+// Life cycle of the kit and its one window. Settings marked "before
+// Initialize" take effect when Initialize opens the window.
+#include <string>
+
+namespace kit {
+
+// Before Initialize. Texts are Shift-JIS (CP932).
+void SetWindowTitle(const std::string& title);
+void SetWindowIconFile(const std::string& picturePath);
+void SetUserCloseDestroysWindow(bool destroys);
+void SetRunWhileInactive(bool run);
+void SetWindowed(bool windowed);
+void SetWindowResizable(bool resizable);
+void SetWaitForVerticalSync(bool wait);
+void SetScreenMode(int width, int height, int colourBits, int refreshRate);
+void SetLogOutput(bool on);
+
+// Opens the window and the renderer: 0 on success, -1 on failure (a line on
+// stderr says why, for example when no display is available).
+int Initialize();
+bool IsInitialized();
+// Handles pending window and input messages; non-zero once the window is gone.
+int ProcessMessages();
+// Whether the user asked to close the window (close box); the request stays
+// unless clear is set.
+bool UserCloseRequested(bool clear);
+void RequestUserClose();
+// Closes the window and releases every image, font, text entry and file.
+void End();
+
+bool IsWindowActive();
+// Scales the window's client area; a negative vertical factor takes the
+// horizontal one. The canvas keeps its 1024 x 512 pixels.
+void SetWindowSizeFactor(double horizontal, double vertical);
+void GetWindowSizeFactor(double* horizontal, double* vertical);
+
+// An error message box with the caption "ERROR" owned by the window; the text
+// (Shift-JIS) also goes to stderr as UTF-8.
+void ShowErrorMessage(const std::string& text);
+
+// The kit's log: a formatted line, written to stderr while log output is on.
+void AddLogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace kit

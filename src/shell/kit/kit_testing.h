@@ -1,0 +1,23 @@
+#pragma once
+// What tests and tools need beyond the program's own kit operations: input
+// pushed as real window-system events, and the pixels of the draw target.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit::testing {
+
+void PushKey(int scanCode, bool down);
+void PushMouseMove(int x, int y);
+void PushMouseButton(int button, bool down);  // kMouseLeft or kMouseRight
+void PushWheel(float notches);
+void PushFocus(bool gained);
+void PushCloseRequest();
+void PushTextInput(const std::string& utf8);
+
+// The current draw target's pixel at (x, y) as 0xRRGGBB.
+uint32_t ReadPixel(int x, int y);
+// Writes the current draw target to a PNG file.
+bool SaveTargetPng(const std::string& path);
+
+}  // namespace kit::testing

@@ -1,0 +1,31 @@
+#pragma once
+// Fonts and text. Every text is Shift-JIS (CP932); the kit converts it.
+#include <cstdint>
+#include <string>
+
+namespace kit {
+
+// Makes the TrueType data a font face that CreateFont finds by its family
+// name. 0 on success, -1 when the data is not a usable font.
+int AddPrivateFont(const void* data, size_t size);
+// A font of the face (Shift-JIS name) at the pixel size, with an edge of
+// edgeSize pixels. A face that no font is known by falls back to the last
+// private font added, then to the kit's own font. -1 on failure.
+int CreateFont(const std::string& face, int size, int thickness, int edgeSize);
+int DeleteFont(int font);
+// Extra pixels added to every character advance (negative narrows).
+int SetFontSpacing(int font, int spacing);
+int MeasureText(const std::string& text, int font);
+int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int font,
+                     uint32_t edgeColour);
+
+// The kit's own font, used for its formatted text.
+void SetDefaultFontSize(int size);
+int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+
+// The kit keeps no debug text overlay; these exist for the frame's order.
+void SetDebugTextFontSize(int size);
+void ClearDebugText();
+
+}  // namespace kit

@@ -1,0 +1,33 @@
+#include "shell/process_objects.h"
+
+#include <cassert>
+
+#include "shell/frame_timer.h"
+#include "shell/game_manager.h"
+#include "shell/input_manager.h"
+
+namespace {
+ProcessObjects* current = nullptr;
+}
+
+ProcessObjects::ProcessObjects() {
+    gameManager = std::make_unique<CGameManagerEX>();
+    input = std::make_unique<CInputManager>();
+    current = this;
+}
+
+ProcessObjects::~ProcessObjects() {
+    frameTimer.reset();
+    input.reset();
+    gameManager.reset();
+    if (current == this) current = nullptr;
+}
+
+ProcessObjects& ProcessObjects::Current() {
+    assert(current && "process objects are made by the entry point");
+    return *current;
+}
+
+bool ProcessObjects::Exists() { return current != nullptr; }
+
+CGameManagerEX& GameManager() { return *ProcessObjects::Current().gameManager; }
