@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "shell/entry_point.h"
+#include "supply/generate_command.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ bool ChangeToDataDir(const char* directory) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "generate") {
+        return RunGenerateCommand(argc - 1, argv + 1);
+    }
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {

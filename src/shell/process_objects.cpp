@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "data/config.h"
 #include "shell/frame_timer.h"
 #include "shell/game_manager.h"
 #include "shell/input_manager.h"
@@ -12,6 +13,7 @@ ProcessObjects* current = nullptr;
 
 ProcessObjects::ProcessObjects() {
     gameManager = std::make_unique<CGameManagerEX>();
+    config = std::make_unique<CConfigEX>();
     input = std::make_unique<CInputManager>();
     current = this;
 }
@@ -19,6 +21,7 @@ ProcessObjects::ProcessObjects() {
 ProcessObjects::~ProcessObjects() {
     frameTimer.reset();
     input.reset();
+    config.reset();
     gameManager.reset();
     if (current == this) current = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CGameManagerEX;
+class CConfigEX;
 class CInputManager;
 class CFrameTimer;
 
@@ -20,6 +21,7 @@ public:
 
     // In order of creation.
     std::unique_ptr<CGameManagerEX> gameManager;
+    std::unique_ptr<CConfigEX> config;
     std::unique_ptr<CInputManager> input;
     // Made during start-up; destroyed first.
     std::unique_ptr<CFrameTimer> frameTimer;

@@ -1,9 +1,12 @@
 #include "shell/startup_steps.h"
 
+#include "data/config.h"
+#include "shell/process_objects.h"
+
 namespace startup {
 
 void UseResourceArchives() {}
-void LoadSettings() {}
+void LoadSettings() { ProcessObjects::Current().config->ReadSettings(); }
 void LoadImagesAndFonts() {}
 void CreateScene() {}
 void UpdateScene() {}

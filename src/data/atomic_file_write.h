@@ -1,0 +1,9 @@
+#pragma once
+// Replacing a file on disk without ever leaving it half written.
+#include <string>
+
+// Writes the contents to a new file beside the path, makes sure that every
+// byte reached the disk, then renames it over the path. The file keeps the
+// permissions of the file it replaces. On any failure the old file is left as
+// it was, the new one is removed, and the result is false.
+bool WriteFileAtomically(const std::string& path, const std::string& contents);

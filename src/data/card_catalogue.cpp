@@ -1,0 +1,89 @@
+#include "data/card_catalogue.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "data/csv_file.h"
+#include "data/ek_string.h"
+#include "shell/error_message.h"
+#include "shell/kit/kit_file.h"
+
+CardCatalogue cardCatalogue;
+
+namespace {
+
+const int kHeaderLines = 2;
+const size_t kFieldCount = 15;
+const std::uint32_t kFlagGroup1 = 0x20;
+const std::uint32_t kFlagGroup2 = 0x40;
+const std::uint32_t kFlagGroup3 = 0x04;
+
+// Order keys wrap like 32-bit integers instead of overflowing.
+std::int32_t Wrapped(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+boost::shared_ptr<CCardData> ReadCard(const CCsvFile& file, const std::vector<std::string>& row) {
+    boost::shared_ptr<CCardData> card(new CCardData);
+    card->number = file.ParseIntOrExit(row[0]);
+    for (int column = 14; column >= 6; --column) {
+        card->attributes[column - 6] = file.ParseIntOrExit(row[column]);
+    }
+    card->weight = file.ParseIntOrExit(row[5]);
+    card->imageNumber = file.ParseIntOrExit(row[4]);
+    card->flags = ParseCardFlags(row[3]);
+    card->name = row[1];
+    ComputeOrderKeys(*card);
+    return card;
+}
+
+}  // namespace
+
+int cardCount() { return static_cast<int>(cardCatalogue.size()); }
+
+boost::shared_ptr<CCardData> FindCard(std::int32_t number) {
+    auto found = cardCatalogue.find(number);
+    return found == cardCatalogue.end() ? boost::shared_ptr<CCardData>() : found->second;
+}
+
+void LoadCardCatalogue() {
+    ekl::EKString path("Melodies/Note/CardDataMaster.csv");
+    if (kit::GetFileSize(path.str()) < 1) path.Replace("Melodies", "Historia");
+    CCsvFile file(path.str());
+    if (!file.isOpen) ErrorExit("ファイルが見つかりません:%s", path.c_str());
+    file.SkipLines(kHeaderLines);
+    CardCatalogue loaded;
+    std::vector<std::string> row;
+    while (file.ReadRow(row) == 0 && row.size() >= kFieldCount) {
+        boost::shared_ptr<CCardData> card = ReadCard(file, row);
+        loaded.emplace(card->number, card);
+    }
+    cardCatalogue.swap(loaded);
+}
+
+void ComputeOrderKeys(CCardData& card) {
+    const bool group1 = card.flags & kFlagGroup1;
+    const bool group2 = card.flags & kFlagGroup2;
+    const bool group3 = card.flags & kFlagGroup3;
+    const std::int64_t number = card.number;
+    const std::int64_t weight = card.weight;
+    card.groupOrder = Wrapped(number + 1000 * weight + (group1 ? 100000 : 0) +
+                              (group2 ? 200000 : 0) + (group3 ? 300000 : 0));
+    card.weightOrder = Wrapped(number + 10000 * weight + (group1 ? 1000 : 0) + (group2 ? 2000 : 0));
+}
+
+std::uint32_t ParseCardFlags(const std::string& field) {
+    const char* text = field.c_str();
+    while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+    const bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    // The C conversion would take a second sign or blank here; one sign is all.
+    if (*text == '-' || *text == '+' || std::isspace(static_cast<unsigned char>(*text))) return 0;
+    errno = 0;
+    const unsigned long long magnitude = std::strtoull(text, nullptr, 16);
+    if (errno == ERANGE || magnitude > 0xFFFFFFFFull) return 0xFFFFFFFFu;
+    const std::uint32_t value = static_cast<std::uint32_t>(magnitude);
+    return negative ? 0u - value : value;
+}

@@ -1,0 +1,97 @@
+#include "data/ini_file.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/trim.hpp>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "shell/kit/kit_encoding.h"
+
+namespace {
+
+const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string Trimmed(const std::string& text) {
+    return boost::algorithm::trim_copy_if(text, IsBlank);
+}
+
+std::string Unquoted(const std::string& value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+}  // namespace
+
+IniFile IniFile::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return IniFile();
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (boost::algorithm::starts_with(contents, kUtf8ByteOrderMark)) {
+        contents = kit::Utf8ToCp932(contents.substr(3));
+    }
+    return Parse(contents);
+}
+
+IniFile IniFile::Parse(const std::string& contents) {
+    IniFile file;
+    std::istringstream lines(contents);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = Trimmed(line);
+        if (line.empty() || line[0] == ';') continue;
+        const size_t close = line.find(']');
+        if (line[0] == '[' && close != std::string::npos) {
+            file.sections_.push_back({Trimmed(line.substr(1, close - 1)), {}});
+            continue;
+        }
+        // Keys before the first section belong to no section and are never found.
+        if (file.sections_.empty()) continue;
+        const size_t equals = line.find('=');
+        std::string key = Trimmed(line.substr(0, equals));
+        std::string value = equals == std::string::npos ? "" : Trimmed(line.substr(equals + 1));
+        file.sections_.back().keys.emplace_back(std::move(key), Unquoted(value));
+    }
+    return file;
+}
+
+std::optional<std::string> IniFile::Find(const std::string& section, const std::string& key) const {
+    for (const Section& candidate : sections_) {
+        if (!boost::algorithm::iequals(candidate.name, section)) continue;
+        for (const auto& [name, value] : candidate.keys) {
+            if (boost::algorithm::iequals(name, key)) return value;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string IniFile::ReadText(const std::string& section, const std::string& key,
+                              const std::string& defaultText, size_t maxBytes) const {
+    const std::string value = Find(section, key).value_or(defaultText);
+    return value.substr(0, kit::Cp932PrefixLength(value, maxBytes));
+}
+
+std::int32_t IniFile::ReadInt(const std::string& section, const std::string& key,
+                              std::int32_t defaultValue) const {
+    const std::optional<std::string> value = Find(section, key);
+    if (!value || value->empty()) return defaultValue;
+    return ParseIniInteger(*value);
+}
+
+std::int32_t ParseIniInteger(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    std::uint32_t value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
+    }
+    return static_cast<std::int32_t>(negative ? 0u - value : value);
+}

@@ -1,0 +1,86 @@
+#include "data/supply_database.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "data/atomic_file_write.h"
+#include "data/csv_file.h"
+#include "shell/error_message.h"
+#include "shell/kit/kit_encoding.h"
+
+const char kSupplyDataBasePath[] = "Baggage/Misc/SupplyDataBase.csv";
+
+namespace {
+
+const int kLinesBeforeSupplies = 4;
+const size_t kFieldCount = 12;
+const char kFileHead[] =
+    "SupplyDataBase,,,,,,,,,,,\r\n"
+    "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10\r\n"
+    "1,カスタム,1,1,1,1,1,1,1,1,1,1\r\n"
+    "2,ランダム,1,1,1,1,1,1,1,1,1,1\r\n";
+const char kFullWidthComma[] = "，";
+
+CSupplyData ReadSupply(const CCsvFile& file, const std::vector<std::string>& row) {
+    CSupplyData supply;
+    supply.name = row[1];
+    for (int slot = 0; slot < 10; ++slot) {
+        const std::int32_t number = file.ParseIntOrExit(row[slot + 2]);
+        supply.cards[slot] = static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
+    }
+    return supply;
+}
+
+std::string FormatSupplyLine(int identifier, const CSupplyData& supply) {
+    std::string line = std::to_string(identifier) + "," + MakeStorableSupplyName(supply.name);
+    for (std::int16_t card : supply.cards) line += "," + std::to_string(card);
+    return line + "\r\n";
+}
+
+}  // namespace
+
+bool CSupplyData::operator==(const CSupplyData& other) const {
+    return name == other.name && std::equal(std::begin(cards), std::end(cards), other.cards);
+}
+
+void LoadSupplyDataBase(std::vector<CSupplyData>& list) {
+    CCsvFile file(kSupplyDataBasePath);
+    if (!file.isOpen) ErrorExit("ファイルが見つかりません:%s", kSupplyDataBasePath);
+    file.SkipLines(kLinesBeforeSupplies);
+    std::vector<CSupplyData> loaded;
+    std::vector<std::string> row;
+    while (file.ReadRow(row) == 0 && row.size() >= kFieldCount) {
+        loaded.push_back(ReadSupply(file, row));
+    }
+    list.swap(loaded);
+}
+
+bool SaveSupplyDataBase(const std::vector<CSupplyData>& list) {
+    if (WriteFileAtomically(kSupplyDataBasePath, FormatSupplyDataBase(list))) return true;
+    ErrorBox("サプライデータの保存に失敗しました。");
+    return false;
+}
+
+std::string FormatSupplyDataBase(const std::vector<CSupplyData>& list) {
+    std::string contents = kFileHead;
+    for (size_t index = 0; index < list.size(); ++index) {
+        contents += FormatSupplyLine(static_cast<int>(index) + 3, list[index]);
+    }
+    return contents;
+}
+
+std::string MakeStorableSupplyName(const std::string& name) {
+    std::string storable;
+    for (size_t at = 0; at < name.size(); ++at) {
+        const unsigned char byte = static_cast<unsigned char>(name[at]);
+        if (kit::IsCp932LeadByte(byte) && at + 1 < name.size()) {
+            storable.append(name, at, 2);
+            ++at;
+        } else if (byte == ',') {
+            storable += kFullWidthComma;
+        } else if (byte >= 0x20 && byte != 0x7F) {
+            storable += name[at];
+        }
+    }
+    return storable;
+}

@@ -1,0 +1,24 @@
+#include "data/ek_string.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EKString, FormatsAndCutsAt511Bytes) {
+    EXPECT_STREQ(ekl::EKString("%s/%d", "Melodies", 7).c_str(), "Melodies/7");
+    EXPECT_EQ(ekl::EKString("%s", std::string(600, 'a').c_str()).str(), std::string(511, 'a'));
+}
+
+TEST(EKString, ReplacesEveryMatch) {
+    ekl::EKString path("Melodies/Note/Melodies.csv");
+    path.Replace("Melodies", "Historia");
+    EXPECT_STREQ(path.c_str(), "Historia/Note/Historia.csv");
+}
+
+TEST(EKString, ReplacementFollowsPerlFormatRules) {
+    ekl::EKString text("card 25");
+    text.Replace("([0-9]+)", "<$1:%d>", 3);
+    EXPECT_STREQ(text.c_str(), "card <25:3>");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "data/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "scoped_data_folder.h"
+
+namespace {
+
+struct LookupCase {
+    const char* name;
+    const char* contents;
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+class IniLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(IniLookup, FindsTheValueAsWindowsWould) {
+    const LookupCase& c = GetParam();
+    EXPECT_EQ(IniFile::Parse(c.contents).ReadText(c.section, c.key, "default"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniLookup,
+    testing::Values(
+        LookupCase{"Plain", "[USER]\r\nNAME=Alice\r\n", "USER", "NAME", "Alice"},
+        LookupCase{"LineFeedOnly", "[USER]\nNAME=Alice\n", "USER", "NAME", "Alice"},
+        LookupCase{"SectionCase", "[user]\r\nNAME=Alice\r\n", "USER", "NAME", "Alice"},
+        LookupCase{"KeyCase", "[USER]\r\nname=Alice\r\n", "USER", "NAME", "Alice"},
+        LookupCase{"Blanks", "  [ USER ]  \r\n  NAME \t=  Alice Smith  \r\n", "USER", "NAME",
+                   "Alice Smith"},
+        LookupCase{"DoubleQuotes", "[USER]\r\nNAME=\" Alice \"\r\n", "USER", "NAME", " Alice "},
+        LookupCase{"SingleQuotes", "[USER]\r\nNAME='Alice'\r\n", "USER", "NAME", "Alice"},
+        LookupCase{"UnmatchedQuote", "[USER]\r\nNAME=\"Alice\r\n", "USER", "NAME", "\"Alice"},
+        LookupCase{"EmptyValue", "[USER]\r\nNAME=\r\n", "USER", "NAME", ""},
+        LookupCase{"MissingFile", "", "USER", "NAME", "default"},
+        LookupCase{"MissingSection", "[SYSTEM]\r\nNAME=Alice\r\n", "USER", "NAME", "default"},
+        LookupCase{"MissingKey", "[USER]\r\nNAMES=Alice\r\n", "USER", "NAME", "default"},
+        LookupCase{"KeyBeforeAnySection", "NAME=Alice\r\n[USER]\r\n", "USER", "NAME", "default"},
+        LookupCase{"Comment", "[USER]\r\n;NAME=Bob\r\nNAME=Alice\r\n", "USER", "NAME", "Alice"},
+        LookupCase{"FirstKeyWins", "[USER]\r\nNAME=Alice\r\nNAME=Bob\r\n", "USER", "NAME", "Alice"},
+        LookupCase{"ValueWithEquals", "[USER]\r\nNAME=a=b\r\n", "USER", "NAME", "a=b"},
+        LookupCase{"ShiftJisValue", "[USER]\r\nNAME=名無し\r\n", "USER", "NAME", "名無し"}),
+    [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
+
+struct IntegerCase {
+    const char* text;
+    int expected;
+};
+
+TEST(IniInteger, ReadsSignAndLeadingDigitsOnly) {
+    const IntegerCase cases[] = {
+        {"40", 40},          {"+7", 7},          {"-3", -3},        {"12abc", 12},
+        {"abc", 0},          {"1 4", 1},         {"0x10", 0},       {"-", 0},
+        {"007", 7},          {"4294967297", 1},  {"4294967296", 0}, {"2147483648", -2147483647 - 1},
+        {"-4294967297", -1}, {"42A94967297", 42}};
+    for (const IntegerCase& c : cases) {
+        EXPECT_EQ(ParseIniInteger(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(IniInteger, EmptyOrMissingValueGivesTheDefault) {
+    const IniFile file = IniFile::Parse("[SYSTEM]\r\nVOLUME_SE=\r\nVOLUME_BGM=x\r\n");
+    EXPECT_EQ(file.ReadInt("SYSTEM", "VOLUME_SE", 160), 160);
+    EXPECT_EQ(file.ReadInt("SYSTEM", "AUTO_UPDATE", 160), 160);
+    EXPECT_EQ(file.ReadInt("SYSTEM", "VOLUME_BGM", 160), 0);
+}
+
+TEST(IniText, IsCutWithoutSplittingADoubleByteCharacter) {
+    const std::string ascii(300, 'a');
+    EXPECT_EQ(IniFile::Parse("[U]\r\nK=" + ascii + "\r\n").ReadText("U", "K", ""),
+              ascii.substr(0, 255));
+    // 254 single bytes, then a double-byte character over the 255th byte.
+    const std::string straddling = std::string(254, 'a') + "名";
+    EXPECT_EQ(IniFile::Parse("[U]\r\nK=" + straddling + "\r\n").ReadText("U", "K", ""),
+              std::string(254, 'a'));
+}
+
+TEST(IniFileLoad, ConvertsAUtf8FileToShiftJis) {
+    ScopedDataFolder folder;
+    // "名無し" in UTF-8, after a byte-order mark.
+    folder.WriteFile("settings.ini",
+                     "\xEF\xBB\xBF[USER]\r\nNAME=\xE5\x90\x8D\xE7\x84\xA1\xE3\x81\x97\r\n");
+    EXPECT_EQ(IniFile::Load("settings.ini").ReadText("USER", "NAME", ""), "名無し");
+}
+
+TEST(IniFileLoad, MissingFileReadsAsEmpty) {
+    ScopedDataFolder folder;
+    EXPECT_EQ(IniFile::Load("absent.ini").ReadInt("SYSTEM", "VOLUME_SE", 160), 160);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "shell/error_message.h"
+
+namespace {
+
+TEST(FormatStringTest, CutsAt1023Characters) {
+    std::string text = FormatString("%s", std::string(2000, 'x').c_str());
+    EXPECT_EQ(text.size(), 1023u);
+    EXPECT_EQ(FormatString("%s - Ver %0.3f", "BRIARWICK Supply Maker", 1.01),
+              "BRIARWICK Supply Maker - Ver 1.010");
+}
+
+TEST(ErrorMessageTest, ErrorBoxWritesTheMessageAsUtf8AndReturnsMinusOne) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ErrorBox("ファイルが見つかりません:%s", "a.csv"), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), u8"ERROR: ファイルが見つかりません:a.csv\n");
+}
+
+TEST(ErrorMessageDeathTest, ErrorExitEndsWithStatus255) {
+    EXPECT_EXIT(ErrorExit("broken %d", 7), ::testing::ExitedWithCode(255), "ERROR: broken 7");
+}
+
+}  // namespace
