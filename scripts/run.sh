@@ -1,10 +1,8 @@
 #!/bin/sh
-# Sets up a fresh Debian machine, builds, prepares the user's data folder
-# from the sample pack (never overwriting saved files) and starts the tool there.
+# Sets up a fresh Debian machine, builds, and starts the tool in the user's
+# data folder, which the sample pack fills on first use (saved files are kept).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-BUILD_DIR="${BUILD_DIR:-build}"
-data_dir=$(scripts/prepare-user-data.sh "$BUILD_DIR/sample-data")
-exec "$BUILD_DIR/bwk-supply-maker" --data-dir "$data_dir" "$@"
+exec "${BUILD_DIR:-build}/bwk-supply-maker" --user-data "$@"

@@ -1,11 +1,15 @@
 #include "data/supply_database.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "data/atomic_file_write.h"
 #include "data/csv_file.h"
 #include "shell/error_message.h"
+#include "shell/kit/kit_archive.h"
 #include "shell/kit/kit_encoding.h"
 
 const char kSupplyDataBasePath[] = "Baggage/Misc/SupplyDataBase.csv";
@@ -37,6 +41,23 @@ std::string FormatSupplyLine(int identifier, const CSupplyData& supply) {
     return line + "\r\n";
 }
 
+bool IsPlainFile(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The save writes a plain file, so a plain file is the user's last save and
+// is read even when a resource archive holds a database too; without one the
+// database comes from wherever the resources come from.
+std::unique_ptr<CCsvFile> OpenSupplyDataBase() {
+    if (!IsPlainFile(kSupplyDataBasePath)) return std::make_unique<CCsvFile>(kSupplyDataBasePath);
+    const bool archivesInUse = kit::ArchiveFilesInUse();
+    kit::UseArchiveFiles(false);
+    auto file = std::make_unique<CCsvFile>(kSupplyDataBasePath);
+    kit::UseArchiveFiles(archivesInUse);
+    return file;
+}
+
 }  // namespace
 
 bool CSupplyData::operator==(const CSupplyData& other) const {
@@ -44,13 +65,13 @@ bool CSupplyData::operator==(const CSupplyData& other) const {
 }
 
 void LoadSupplyDataBase(std::vector<CSupplyData>& list) {
-    CCsvFile file(kSupplyDataBasePath);
-    if (!file.isOpen) ErrorExit("ファイルが見つかりません:%s", kSupplyDataBasePath);
-    file.SkipLines(kLinesBeforeSupplies);
+    const std::unique_ptr<CCsvFile> file = OpenSupplyDataBase();
+    if (!file->isOpen) ErrorExit("ファイルが見つかりません:%s", kSupplyDataBasePath);
+    file->SkipLines(kLinesBeforeSupplies);
     std::vector<CSupplyData> loaded;
     std::vector<std::string> row;
-    while (file.ReadRow(row) == 0 && row.size() >= kFieldCount) {
-        loaded.push_back(ReadSupply(file, row));
+    while (file->ReadRow(row) == 0 && row.size() >= kFieldCount) {
+        loaded.push_back(ReadSupply(*file, row));
     }
     list.swap(loaded);
 }

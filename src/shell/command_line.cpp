@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "shell/entry_point.h"
+#include "shell/pack_command.h"
+#include "shell/user_data_folder.h"
 #include "supply/generate_command.h"
 
 namespace {
@@ -22,6 +24,9 @@ const char* const kUsage =
     "Options:\n"
     "  --data-dir DIR  use DIR as the data folder (pictures, font, card master file,\n"
     "                  supply database); default: the current directory\n"
+    "  --user-data     use the user's data folder, ~/.local/share/bwk-supply-maker\n"
+    "                  (or under $XDG_DATA_HOME), adding whatever it lacks from the\n"
+    "                  sample pack that comes with the program; saved files are kept\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
@@ -39,11 +44,24 @@ bool ChangeToDataDir(const char* directory) {
     return false;
 }
 
+bool ChangeToUserDataFolder(const char* executable) {
+    auto pack = FindSamplePack(executable);
+    if (!pack) {
+        std::fprintf(stderr, "bwk-supply-maker: the sample pack is not installed beside the program\n");
+        return false;
+    }
+    auto folder = PrepareUserDataFolder(*pack);
+    return folder && ChangeToDataDir(folder->c_str());
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "generate") {
         return RunGenerateCommand(argc - 1, argv + 1);
+    }
+    if (argc >= 2 && std::string(argv[1]) == "pack") {
+        return RunPackCommand(argc - 1, argv + 1);
     }
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
@@ -58,6 +76,10 @@ int RunCommandLine(int argc, char** argv) {
         if (argument == "--data-dir") {
             if (i + 1 >= argc) return UsageError("--data-dir needs a folder", "");
             if (!ChangeToDataDir(argv[++i])) return 1;
+            continue;
+        }
+        if (argument == "--user-data") {
+            if (!ChangeToUserDataFolder("/proc/self/exe")) return 1;
             continue;
         }
         return UsageError("unknown argument: ", argv[i]);

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "data/config.h"
+#include "display/image_manager.h"
+#include "display/scene_holder.h"
 #include "shell/frame_timer.h"
 #include "shell/game_manager.h"
 #include "shell/input_manager.h"
@@ -13,15 +15,19 @@ ProcessObjects* current = nullptr;
 
 ProcessObjects::ProcessObjects() {
     gameManager = std::make_unique<CGameManagerEX>();
+    imageManager = std::make_unique<CImageManagerEX>();
     config = std::make_unique<CConfigEX>();
     input = std::make_unique<CInputManager>();
+    sceneHolder = std::make_unique<CSceneHolder>();
     current = this;
 }
 
 ProcessObjects::~ProcessObjects() {
     frameTimer.reset();
+    sceneHolder.reset();
     input.reset();
     config.reset();
+    imageManager.reset();
     gameManager.reset();
     if (current == this) current = nullptr;
 }

@@ -6,6 +6,8 @@
 
 class CGameManagerEX;
 class CConfigEX;
+class CImageManagerEX;
+class CSceneHolder;
 class CInputManager;
 class CFrameTimer;
 
@@ -21,8 +23,10 @@ public:
 
     // In order of creation.
     std::unique_ptr<CGameManagerEX> gameManager;
+    std::unique_ptr<CImageManagerEX> imageManager;
     std::unique_ptr<CConfigEX> config;
     std::unique_ptr<CInputManager> input;
+    std::unique_ptr<CSceneHolder> sceneHolder;
     // Made during start-up; destroyed first.
     std::unique_ptr<CFrameTimer> frameTimer;
 };

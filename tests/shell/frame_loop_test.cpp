@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program_under_test.h"
+#include "sample_pack_folder.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
 
@@ -9,6 +10,7 @@ namespace {
 class FrameLoopTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(program.started()); }
+    SamplePackFolder folder;
     ProgramUnderTest program;
 };
 
@@ -75,17 +77,14 @@ TEST_F(FrameLoopTest, ReadoutIsDrawnInWhiteAtTheBottomLeftOfTheCanvas) {
     ASSERT_TRUE(program.Step());
     kit::SetDrawTarget(program.gameManager().canvas);
     // The canvas keeps the last frame until the next pass clears it.
-    int light = 0, coloured = 0;
+    int white = 0;
     for (int x = 0; x < 40; ++x) {
         for (int y = 500; y < 512; ++y) {
             uint32_t pixel = kit::testing::ReadPixel(x, y);
-            int red = pixel >> 16, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
-            light += red > 200;
-            coloured += red != green || green != blue;
+            white += (pixel >> 16) > 128 && ((pixel >> 8) & 0xFF) > 128 && (pixel & 0xFF) > 128;
         }
     }
-    EXPECT_GT(light, 5);
-    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(white, 8);  // the anti-aliased strokes of "[0.0]"
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "display/image_manager.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "shell/error_message.h"
+#include "shell/kit/kit.h"
+#include "shell/process_objects.h"
+
+namespace {
+
+void DeleteTable(ImageTable& table) {
+    for (int& handle : table.handles) {
+        if (handle != 0) kit::DeleteImage(handle);
+        handle = 0;
+    }
+}
+
+int CreateToolFont(int size) {
+    int font = kit::CreateFont(CImageManagerEX::kFontFace, size, 1, 1);
+    kit::SetFontSpacing(font, -2);
+    return font;
+}
+
+bool ReadWholeFile(const char* path, std::vector<unsigned char>& data) {
+    long long size = kit::GetFileSize(path);
+    if (size <= 0) return false;
+    int handle = kit::OpenFile(path);
+    if (handle == 0) return false;
+    data.resize(static_cast<size_t>(size));
+    long long read = kit::ReadFile(data.data(), data.size(), handle);
+    kit::CloseFile(handle);
+    return read == size;
+}
+
+}  // namespace
+
+CImageManager::~CImageManager() { kit::DeleteAllImages(); }
+
+CImageManagerEX::~CImageManagerEX() {
+    DeleteTable(uiImages);
+    DeleteTable(holsterImages);
+    DeleteTable(cardImages);
+    DeleteTable(baseImages);
+}
+
+void CImageManagerEX::LoadRange(const char* pattern, int first, int end, ImageTable& table) {
+    for (int i = first; i < end && static_cast<uint32_t>(i) < table.count; ++i) {
+        if (i < 0 || table.handles[i] != 0) continue;
+        char path[260];
+        std::snprintf(path, sizeof path, pattern, i);
+        table.handles[i] = kit::LoadImage(path);
+    }
+}
+
+void CImageManagerEX::LoadTable(const char* pattern, ImageTable& table) {
+    LoadRange(pattern, 0, static_cast<int>(table.count), table);
+}
+
+int CImageManagerEX::LoadFontFile(const char* path) {
+    std::vector<unsigned char> data;
+    if (ReadWholeFile(path, data) && kit::AddPrivateFont(data.data(), data.size()) == 0) return 1;
+    ErrorBox("フォントデータの読み込みに失敗しました：\n%s", path);
+    return 0;
+}
+
+void CImageManagerEX::LoadImages(int32_t mode) {
+    if (mode != 0) return;
+    LoadTable("Holster/Base/hm%02d.png", baseImages);
+    LoadRange("Book/Card/c%03d.png", 17, 60, cardImages);
+    LoadRange("Melodies/Card/c%03d.png", 60, 78, cardImages);
+    LoadTable("Holster/Card/c%03d.png", holsterImages);
+    LoadTable("Book/ui/dl%02d.png", uiImages);
+    LoadFontFile("Baggage/Font/yasashisa.ttf");
+    largeFont = CreateToolFont(16);
+    smallFont = CreateToolFont(11);
+}
+
+CImageManagerEX& ImageManager() { return *ProcessObjects::Current().imageManager; }
+
+void DrawFormatText(int x, int y, uint32_t colour, uint32_t edgeColour, int font, int32_t align,
+                    const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    int start = x;
+    if (align == kAlignRight) {
+        start = x - kit::MeasureText(text, font);
+    } else if (align != kAlignLeft) {
+        start = static_cast<int>(x - kit::MeasureText(text, font) * 0.5);
+    }
+    kit::DrawTextWithFont(start, y, text, colour, font, edgeColour);
+}

@@ -1,0 +1,30 @@
+#include "display/scene_holder.h"
+
+#include "shell/process_objects.h"
+
+CSceneHolder::CSceneHolder() : overlayRoot(new CDisplayObject(nullptr, 0)) {}
+
+int32_t CSceneHolder::CreateScene() {
+    if (currentScene) return -1;
+    currentScene = MakeToolScene();
+    currentScene->Setup();
+    return 0;
+}
+
+void CSceneHolder::UpdateStep() {
+    if (!currentScene) return;
+    UpdateTree(overlayRoot.get());
+    currentScene->PreUpdate();
+    currentScene->Update();
+    UpdateTree(currentScene->rootObject.get());
+}
+
+void CSceneHolder::DrawStep() {
+    if (!currentScene) return;
+    currentScene->Draw();
+    DrawTree(overlayRoot.get());
+}
+
+void CSceneHolder::DeleteScene() { currentScene.reset(); }
+
+CSceneHolder& SceneHolder() { return *ProcessObjects::Current().sceneHolder; }

@@ -1,0 +1,52 @@
+#pragma once
+// The main panel: the fixed frame images of the main screen and the name of
+// the supply being edited. A click in the name area opens a text entry; the
+// typed name is taken by the next click or Enter.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "display/display_object.h"
+#include "display/scene.h"
+
+class Sequence_Main;
+
+namespace sqmain {
+
+class CMainBase : public CDisplayObject, public CSceneBinder<Sequence_Main> {
+public:
+    // The values of state.
+    enum Mode : int32_t { kShowingName = 0, kTypingName = 1 };
+    static constexpr int kEntryBytes = 64;
+    static constexpr size_t kNameCharacters = 12;
+
+    CMainBase(CDisplayObject* parent, int32_t ordinal);
+
+    // Showing: a click strictly inside the name area opens an empty entry.
+    // Typing, from the next frame on: a click anywhere, or Enter once the
+    // entry has ended (Enter or Escape end it), takes the entry's text as the
+    // edited supply's name.
+    int32_t Update() override;
+    int32_t Draw() override;
+
+    // The name area; its border lies outside.
+    int32_t areaLeft = 210;
+    int32_t areaTop = 94;
+    int32_t areaRight = 431;
+    int32_t areaBottom = 139;
+    // The kit's text entry while typing; 0 before the first one.
+    int keyInput = 0;
+
+private:
+    bool ClickedInNameArea() const;
+    bool NameTaken() const;
+    void OpenEntry();
+    void TakeName();
+    void SetMode(int32_t mode);
+};
+
+// The first count characters of a Shift-JIS text, a double-byte character
+// counting as one. A lead byte without its second byte is dropped.
+std::string FirstCharacters(const std::string& text, size_t count);
+
+}  // namespace sqmain

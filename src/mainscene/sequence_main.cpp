@@ -1,0 +1,203 @@
+#include "mainscene/sequence_main.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/card_catalogue.h"
+#include "display/button_object.h"
+#include "display/image_manager.h"
+#include "display/render_object.h"
+#include "display/scene_holder.h"
+#include "mainscene/main_base.h"
+#include "shell/event_manager.h"
+#include "shell/kit/kit_draw.h"
+#include "supply/card_list.h"
+#include "supply/generator.h"
+#include "supply/generator_panel.h"
+#include "supply/supply_list.h"
+
+namespace {
+
+// Display keys of the scene's tree; higher keys are drawn on top.
+enum SceneKey : int32_t {
+    kBackgroundKey = 0,
+    kMainPanelKey = 10,
+    kGenerateButtonKey = 1000,
+    kQuitButtonKey = 1010,
+    kSaveButtonKey = 1011,
+    kReflectButtonKey = 1012,
+    kSupplyListKey = 1100,
+    kCardListKey = 1200,
+    kGeneratorKey = 1300,
+};
+
+constexpr int32_t kSavedNoticeFrames = 120;
+
+template <typename Panel>
+Panel* AddPanel(Sequence_Main* scene, int32_t key) {
+    CDisplayObject* root = scene->rootObject.get();
+    auto* panel = AddChild(root, key, new Panel(root, static_cast<int32_t>(root->children.size())));
+    panel->scene = scene;
+    return panel;
+}
+
+}  // namespace
+
+std::unique_ptr<CScene> MakeToolScene() { return std::make_unique<Sequence_Main>(); }
+
+int32_t Sequence_Main::Setup() {
+    LoadCardCatalogue();
+    LoadSupplyDataBase(supplyList);
+    BuildDisplayTree();
+    if (!supplyList.empty()) editSupply = supplyList[selectedIndex];
+    return 0;
+}
+
+CButtonObject* Sequence_Main::AddSceneButton(int32_t key, int normal, int hover, int pressed,
+                                             int32_t eventId, int32_t hoverStyle, bool sink, float x,
+                                             float y, float halfWidth, float halfHeight) {
+    CDisplayObject* root = rootObject.get();
+    auto* button = AddChild(root, key, new CButtonObject(root, static_cast<int32_t>(root->children.size())));
+    const ImageTable& images = ImageManager().baseImages;
+    button->normalImage = images[normal];
+    button->hoverImage = images[hover];
+    button->pressedImage = pressed < 0 ? 0 : images[pressed];
+    button->eventId = eventId;
+    button->eventValue = 1;
+    button->hoverStyle = hoverStyle;
+    button->sinkOnPress = sink ? 1 : 0;
+    button->x = x;
+    button->y = y;
+    button->halfWidth = halfWidth;
+    button->halfHeight = halfHeight;
+    return button;
+}
+
+void Sequence_Main::BuildDisplayTree() {
+    CDisplayObject* root = rootObject.get();
+    auto* background = AddChild(root, kBackgroundKey, new CRenderObject(root, 0));
+    background->image = ImageManager().baseImages[0];
+    background->x = 512.0f;
+    background->y = 256.0f;
+    AddPanel<sqmain::CMainBase>(this, kMainPanelKey);
+    AddPanel<sqmain::CSupplylist>(this, kSupplyListKey);
+    AddPanel<sqmain::CCardlist>(this, kCardListKey);
+    generator = AddPanel<sqmain::CGenerator>(this, kGeneratorKey);
+    generateButton = AddSceneButton(kGenerateButtonKey, 23, 24, 25, kEventGenerate,
+                                    CButtonObject::kHoverBlend, false, 574, 185, 100, 25);
+    quitButton = AddSceneButton(kQuitButtonKey, 20, 19, -1, kEventQuitButton,
+                                CButtonObject::kHoverUnderlay, true, 926, 484, 78, 24);
+    saveButton = AddSceneButton(kSaveButtonKey, 21, 19, -1, kEventSave,
+                                CButtonObject::kHoverUnderlay, true, 776, 484, 78, 24);
+    reflectButton = AddSceneButton(kReflectButtonKey, 22, 19, -1, kEventReflect,
+                                   CButtonObject::kHoverUnderlay, true, 282, 171, 78, 24);
+}
+
+int32_t Sequence_Main::Update() {
+    generateButton->HitCheck();
+    quitButton->HitCheck();
+    saveButton->HitCheck();
+    reflectButton->HitCheck();
+    MoveButtonEvents();
+    return 0;
+}
+
+void Sequence_Main::MoveButtonEvents() {
+    if (CheckEvent(kEventNewSupply) && !AddSupply()) return;
+    if (CheckEvent(kEventDeleteSupply) && !DeleteSupply()) return;
+    if (CheckEvent(kEventMoveUp) && !MoveSupplyUp()) return;
+    if (CheckEvent(kEventMoveDown) && !MoveSupplyDown()) return;
+    if (CheckEvent(kEventReflect)) ReflectSupply();
+    if (CheckEvent(kEventSave)) SaveSupplies();
+    if (CheckEvent(kEventQuitButton)) {
+        RaiseEvent("Sequence_Main::MoveButtonEvents", 147, kEventQuit, -1);
+    }
+    if (CheckEvent(kEventGenerate)) GenerateIntoEditSupply();
+}
+
+bool Sequence_Main::AddSupply() {
+    editSupply.name = "新しいサプライ";
+    supplyList.push_back(editSupply);
+    selectedIndex = static_cast<int32_t>(supplyList.size()) - 1;
+    return true;
+}
+
+bool Sequence_Main::DeleteSupply() {
+    const int32_t count = static_cast<int32_t>(supplyList.size());
+    if (count <= 1) return false;
+    supplyList.erase(supplyList.begin() + selectedIndex);
+    if (selectedIndex >= count - 1) selectedIndex = count - 2;
+    return true;
+}
+
+bool Sequence_Main::MoveSupplyUp() {
+    if (selectedIndex == 0 || supplyList.empty()) return false;
+    std::swap(supplyList[selectedIndex], supplyList[selectedIndex - 1]);
+    selectedIndex -= 1;
+    return true;
+}
+
+bool Sequence_Main::MoveSupplyDown() {
+    const int32_t count = static_cast<int32_t>(supplyList.size());
+    if (selectedIndex >= count - 1) return false;
+    std::swap(supplyList[selectedIndex], supplyList[selectedIndex + 1]);
+    selectedIndex += 1;
+    return true;
+}
+
+// With an empty list there is no entry to carry the edit into; the edit
+// stays marked as not reflected.
+void Sequence_Main::ReflectSupply() {
+    if (supplyList.empty()) return;
+    supplyList[selectedIndex] = editSupply;
+    edited = false;
+}
+
+void Sequence_Main::SaveSupplies() {
+    if (SaveSupplyDataBase(supplyList)) savedMessageTimer = kSavedNoticeFrames;
+}
+
+void Sequence_Main::GenerateIntoEditSupply() {
+    if (GenerateSupply(editSupply, generator->Switches())) edited = true;
+}
+
+void Sequence_Main::SetSupplyName(const std::string& text) {
+    if (text != editSupply.name) edited = true;
+    editSupply.name = text;
+}
+
+void Sequence_Main::PutCard(int32_t slot, int32_t card) {
+    if (slot < 0 || slot > 9) return;
+    int16_t* cards = editSupply.cards;
+    const auto newCard = static_cast<int16_t>(card);
+    if (cards[slot] == newCard) return;
+    edited = true;
+    for (int other = 9; other >= 0; --other) {
+        if (cards[other] == newCard) {
+            cards[other] = cards[slot];
+            break;
+        }
+    }
+    cards[slot] = newCard;
+}
+
+int32_t Sequence_Main::Draw() {
+    DrawTree(rootObject.get());
+    DrawNotices();
+    return 0;
+}
+
+void Sequence_Main::DrawNotices() {
+    const CImageManagerEX& images = ImageManager();
+    const uint32_t white = kit::MakeColour(255, 255, 255);
+    if (savedMessageTimer > 0) {
+        kit::SetBlendMode(kit::kBlendAlpha, static_cast<int>(savedMessageTimer * 4.25));
+        DrawFormatText(924, 4, white, kit::MakeColour(32, 98, 68), images.smallFont, kAlignLeft,
+                       "セーブしました...");
+        kit::SetBlendMode(kit::kBlendNone, 0);
+        savedMessageTimer -= 2;
+    } else if (edited) {
+        DrawFormatText(684, 4, white, kit::MakeColour(48, 34, 100), images.smallFont, kAlignLeft,
+                       "「リストに反映」ボタンで編集結果が左のリストに反映されます。");
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The generator panel: the thirteen switches of the supply generator, each
+// toggled by a click in its rectangle and shown on by a check mark.
+#include <cstdint>
+#include <vector>
+
+#include "display/display_object.h"
+#include "display/scene.h"
+#include "supply/generator.h"
+
+class Sequence_Main;
+
+namespace sqmain {
+
+// One switch: the flag it toggles, its click rectangle (the border does not
+// count) and the centre of its check mark, in canvas pixels.
+struct GeneratorSwitch {
+    unsigned char* target;
+    int32_t left, top, right, bottom;
+    int32_t markX, markY;
+
+    bool Contains(int32_t x, int32_t y) const {
+        return left < x && x < right && top < y && y < bottom;
+    }
+};
+
+class CGenerator : public CDisplayObject, public CSceneBinder<Sequence_Main> {
+public:
+    CGenerator(CDisplayObject* parent, int32_t ordinal);
+    ~CGenerator() override = default;
+
+    // A left click toggles the first switch, in record order, whose rectangle
+    // holds the mouse; the click is not consumed.
+    int32_t Update() override;
+    // A check mark on every switch that is on.
+    int32_t Draw() override;
+
+    // The flags, for GenerateSupply.
+    const GeneratorSwitches& Switches() const { return flags; }
+
+    // Slot locks 0..9 (off), then the rules, 49-60 and 62-up switches (on).
+    GeneratorSwitches flags;
+    // Record k toggles flags[k]; built once, in the order of the flags.
+    std::vector<GeneratorSwitch> switches;
+};
+
+}  // namespace sqmain

@@ -1,0 +1,47 @@
+#pragma once
+// The column of saved supplies at the left edge of the main screen: one row
+// per supply, scrolled by holding the mouse near the column's top or bottom
+// or by the wheel, a click selects a row. Its four buttons raise the new,
+// delete, up and down commands, which the scene carries out.
+#include <cstdint>
+
+#include "display/display_object.h"
+#include "display/scene.h"
+
+class CButtonObject;
+class Sequence_Main;
+
+namespace sqmain {
+
+class CSupplylist : public CDisplayObject, public CSceneBinder<Sequence_Main> {
+public:
+    CSupplylist(CDisplayObject* parent, int32_t ordinal);
+
+    // Hit-tests the buttons, scrolls, and tracks the row under the mouse; a
+    // click on a row selects it and loads it into the edit buffer, dropping
+    // unreflected edits.
+    int32_t Update() override;
+    int32_t Draw() override;
+
+    // Rows move up as it goes negative; 0 shows the first row at the top.
+    double scrollY = 0.0;
+    // The row under the mouse, -1 for none.
+    int32_t hoverRow = 0;
+    CButtonObject* newButton = nullptr;
+    CButtonObject* deleteButton = nullptr;
+    CButtonObject* upButton = nullptr;
+    CButtonObject* downButton = nullptr;
+
+private:
+    CButtonObject* AddListButton(int32_t key, float x, int image, int32_t eventId);
+    int32_t RowCount() const;
+    // The top of row index on the canvas, at the current scroll position.
+    double RowTop(int32_t index) const;
+    void Scroll();
+    void HoverAndSelect();
+    void SelectRow(int32_t row);
+    void DrawRow(int32_t index) const;
+    void DrawHighlight(int32_t index, uint32_t colour) const;
+};
+
+}  // namespace sqmain
