@@ -89,9 +89,12 @@ void CSupplylist::Scroll() {
     }
     // Only the direction of this frame's move is bounded, so that a short
     // list (whose lowest position lies above 0) can still be wheeled down to
-    // the bottom of the band and back.
-    if (scrollY > before && scrollY > 0.0) scrollY = 0.0;
-    if (scrollY < before && scrollY < lowest) scrollY = lowest;
+    // the bottom of the band and back up.
+    if (scrollY > before) {
+        if (scrollY > 0.0) scrollY = 0.0;
+    } else if (scrollY < before) {
+        if (scrollY < lowest) scrollY = lowest;
+    }
 }
 
 void CSupplylist::HoverAndSelect() {

@@ -196,6 +196,7 @@ TEST_P(ListButtonTest, AClickRaisesTheButtonsCommand) {
     screen->ClickAt(kColumnX, 60);  // selects S2
     ASSERT_EQ(scene().selectedIndex, 1);
     screen->ClickAt(button.x, 474);
+    screen->Step();  // the scene takes the event in the frame after the click
     std::vector<std::string> names;
     for (const CSupplyData& supply : scene().supplyList) names.push_back(supply.name);
     EXPECT_EQ(names, button.names);

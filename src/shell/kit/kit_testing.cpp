@@ -11,6 +11,11 @@
 namespace kit::testing {
 namespace {
 
+// Where the last pushed motion put the mouse: button events carry it, as
+// real ones do, also before the kit has taken the motion.
+int pushedMouseX = 0;
+int pushedMouseY = 0;
+
 Uint32 WindowId() { return State().window ? SDL_GetWindowID(State().window) : 0; }
 
 Uint8 SdlButton(int button) {
@@ -37,6 +42,8 @@ void PushMouseMove(int x, int y) {
     event.motion.windowID = WindowId();
     event.motion.x = x;
     event.motion.y = y;
+    pushedMouseX = x;
+    pushedMouseY = y;
     SDL_PushEvent(&event);
 }
 
@@ -47,8 +54,8 @@ void PushMouseButton(int button, bool down) {
     event.button.button = SdlButton(button);
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    event.button.x = State().input.mouseX;
-    event.button.y = State().input.mouseY;
+    event.button.x = pushedMouseX;
+    event.button.y = pushedMouseY;
     SDL_PushEvent(&event);
 }
 
