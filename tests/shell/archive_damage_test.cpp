@@ -139,7 +139,9 @@ TEST_F(DamagedArchiveTest, EveryChangedByteIsReadSafely) {
             if (const auto archive = Open(bytes)) {
                 for (const char* path : {"a.csv", "b.bin", "Sub/c.txt", "Sub/../a.csv"}) {
                     const auto contents = archive->ReadFile(path);
-                    if (contents) EXPECT_LE(contents->size(), CsvText().size()) << at;
+                    if (contents) {
+                        EXPECT_LE(contents->size(), CsvText().size()) << at;
+                    }
                 }
             }
         }

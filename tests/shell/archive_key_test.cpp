@@ -47,7 +47,9 @@ TEST_P(KeyPositionTest, HeaderTableAndData) {
     const std::uint32_t dataStart = archive.U32(8, 8);
     const std::uint32_t tableStart = archive.U32(12, 12);
     EXPECT_EQ(dataStart, GetParam().headerSize);
-    if (version >= 4) EXPECT_EQ(archive.U32(24, 24), 932u);
+    if (version >= 4) {
+        EXPECT_EQ(archive.U32(24, 24), 932u);
+    }
 
     const size_t tableKey = version >= 5 ? 0 : tableStart;
     EXPECT_EQ(archive.U32(tableStart, tableKey), 3u | (('D' + 'A' + 'T' + 'A' + '.' + 'B' + 'I' + 'N') << 16));

@@ -125,7 +125,9 @@ TEST_P(PackCommandTest, WritesTheArchiveOrNothing) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Pack(GetParam().arguments), GetParam().status);
     testing::internal::GetCapturedStderr();
-    if (GetParam().archive) EXPECT_TRUE(folder.Exists(GetParam().archive));
+    if (GetParam().archive) {
+        EXPECT_TRUE(folder.Exists(GetParam().archive));
+    }
     EXPECT_FALSE(folder.Exists("Pack.dat") && !GetParam().archive);
 }
 

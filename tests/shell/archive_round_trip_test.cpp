@@ -91,7 +91,9 @@ TEST_P(ArchiveRoundTrip, EveryLookupFindsTheFileOrNothing) {
         SCOPED_TRACE(lookup.name);
         const auto contents = opened->ReadFile(lookup.path);
         ASSERT_EQ(contents.has_value(), lookup.contents.has_value());
-        if (contents) EXPECT_TRUE(Text(*contents) == *lookup.contents);
+        if (contents) {
+            EXPECT_TRUE(Text(*contents) == *lookup.contents);
+        }
         EXPECT_EQ(opened->FileSize(lookup.path),
                   lookup.contents ? static_cast<long long>(lookup.contents->size()) : -1);
     }

@@ -623,6 +623,7 @@ TEST_F(CardlistProgramTest, ClickOpensWheelScrollsPickPutsRightClickCloses) {
 
     program.ClickAt(SlotCentreX(8), kStripY);
     ASSERT_EQ(Panel()->state, CCardlist::kPickerOpen);
+    EXPECT_EQ(Panel()->hoverSlot, 8);
     const std::vector<int16_t> cards(Scene().editSupply.cards, Scene().editSupply.cards + 10);
     program.MoveMouse(400, kStripY);
     kit::testing::PushMouseButton(kit::kMouseRight, true);

@@ -13,8 +13,6 @@
 #include "program_under_test.h"
 #include "sample_pack_folder.h"
 #include "shell/input_manager.h"
-#include "shell/event_manager.h"
-#include <cstdio>
 #include "shell/process_objects.h"
 #include "supply/generator_panel.h"
 
@@ -210,19 +208,8 @@ TEST(GeneratorPanelProgramTest, LockClickedOnScreenKeepsItsCardThroughGenerate) 
     program.ClickAt(246, 229);
     ASSERT_EQ(scene.generator->flags.slotLock[0], 1);
     const CSupplyData before = scene.editSupply;
-    for (int i = 0; i < 3; ++i) {
-        program.MoveMouse(574 + i, 185);
-        program.Step();
-        fprintf(stderr, "move: mx=%d my=%d blocked=%d\n", Input().mouseX, Input().mouseY, Input().inputBlocked);
-    }
     for (int round = 0; round < 5; ++round) {
-        program.MoveMouse(574, 185);
-        program.PressLeft();
-        program.Step();
-        fprintf(stderr, "press: pf=%d lc=%d mx=%d my=%d q=%zu\n", scene.generateButton->pressFrames, Input().mouseLeftCount, Input().mouseX, Input().mouseY, mainEventManager->Queue().size());
-        program.ReleaseLeft();
-        program.Step();
-        fprintf(stderr, "release: pf=%d lc=%d click=%d blocked=%d q=%zu edited=%d\n", scene.generateButton->pressFrames, Input().mouseLeftCount, Input().leftClicked, Input().inputBlocked, mainEventManager->Queue().size(), scene.edited);
+        program.ClickAt(574, 185);
         ASSERT_TRUE(scene.edited);
         EXPECT_EQ(scene.editSupply.cards[0], before.cards[0]) << "round " << round;
     }

@@ -1,0 +1,203 @@
+// The main panel in the running tool: opening the name entry, typing a
+// name and taking it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main_screen_program.h"
+#include "mainscene/main_base.h"
+#include "shell/kit/kit_input.h"
+#include "shell/kit/kit_key_input.h"
+
+namespace {
+
+using sqmain::CMainBase;
+
+constexpr int32_t kMainPanelKey = 10;
+// Inside the name area.
+constexpr int kNameX = 320;
+constexpr int kNameY = 116;
+
+class MainBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen.program().started());
+        panel = &screen.panel<CMainBase>(kMainPanelKey);
+        screen.Step();
+    }
+    Sequence_Main& scene() { return screen.scene(); }
+    void OpenEntry() {
+        screen.ClickAt(kNameX, kNameY);
+        ASSERT_EQ(panel->state, CMainBase::kTypingName);
+    }
+    // One text event per character, as a keyboard sends them.
+    void Type(const std::string& utf8) {
+        for (size_t at = 0; at < utf8.size();) {
+            size_t end = at + 1;
+            while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+            kit::testing::PushTextInput(utf8.substr(at, end - at));
+            at = end;
+        }
+        screen.Step();
+    }
+    void Press(int scanCode) {
+        screen.program().KeyDown(scanCode);
+        screen.Step();
+        screen.program().KeyUp(scanCode);
+        screen.Step();
+    }
+
+    MainScreenProgram screen;
+    CMainBase* panel = nullptr;
+};
+
+struct AreaClick {
+    const char* name;
+    int x, y;
+    bool opens;
+};
+
+class NameAreaTest : public MainBaseTest, public ::testing::WithParamInterface<AreaClick> {};
+
+TEST_P(NameAreaTest, OnlyAClickStrictlyInsideTheAreaOpensTheEntry) {
+    const AreaClick& click = GetParam();
+    screen.ClickAt(click.x, click.y);
+    EXPECT_EQ(panel->state, click.opens ? CMainBase::kTypingName : CMainBase::kShowingName);
+    EXPECT_EQ(kit::GetActiveKeyInput() > 0, click.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, NameAreaTest,
+                         ::testing::Values(AreaClick{"LeftBorder", 210, kNameY, false},
+                                           AreaClick{"RightBorder", 431, kNameY, false},
+                                           AreaClick{"TopBorder", kNameX, 94, false},
+                                           AreaClick{"BottomBorder", kNameX, 139, false},
+                                           AreaClick{"TopLeftCorner", 211, 95, true},
+                                           AreaClick{"BottomRightCorner", 430, 138, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainBaseTest, TheOpeningClickDoesNotTakeTheName) {
+    const std::string before = scene().editSupply.name;
+    OpenEntry();
+    screen.Step(5);
+    EXPECT_EQ(panel->state, CMainBase::kTypingName);
+    EXPECT_EQ(scene().editSupply.name, before);
+    EXPECT_FALSE(scene().edited);
+}
+
+enum class Take { kEnter, kPadEnter, kClick };
+
+struct TypedName {
+    const char* name;
+    const char* typedUtf8;
+    Take take;
+    const char* expected;  // Shift-JIS
+};
+
+class TypedNameTest : public MainBaseTest, public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(TypedNameTest, KeepsTheFirstTwelveCharactersAsAStorableName) {
+    const TypedName& typed = GetParam();
+    OpenEntry();
+    Type(typed.typedUtf8);
+    switch (typed.take) {
+        case Take::kEnter: Press(kit::kKeyEnter); break;
+        case Take::kPadEnter: Press(kit::kKeyPadEnter); break;
+        case Take::kClick: screen.ClickAt(kNameX, kNameY); break;
+    }
+    EXPECT_EQ(panel->state, CMainBase::kShowingName);
+    EXPECT_EQ(scene().editSupply.name, typed.expected);
+    EXPECT_TRUE(scene().edited);
+    EXPECT_EQ(kit::GetActiveKeyInput(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TypedNameTest,
+    ::testing::Values(
+        TypedName{"ShortNameByEnter", "Forest", Take::kEnter, "Forest"},
+        TypedName{"ByKeypadEnter", "Forest", Take::kPadEnter, "Forest"},
+        TypedName{"ByAClickInTheArea", "Forest", Take::kClick, "Forest"},
+        TypedName{"SingleByteCut", "ABCDEFGHIJKLMNOP", Take::kEnter, "ABCDEFGHIJKL"},
+        TypedName{"DoubleByteCut", u8"あいうえおかきくけこさしすせ", Take::kEnter,
+                  "あいうえおかきくけこさし"},
+        TypedName{"MixedCut", u8"aあbいcうdえeおfかgき", Take::kEnter, "aあbいcうdえeおfか"},
+        TypedName{"CommaBecomesFullWidth", "a,b,c", Take::kEnter, "a，b，c"},
+        TypedName{"PercentSignKept", "100%s", Take::kEnter, "100%s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainBaseTest, EscapeEndsTheEntryButTheNameWaitsForEnter) {
+    OpenEntry();
+    Type("Dawn");
+    Press(kit::kKeyEscape);
+    EXPECT_EQ(panel->state, CMainBase::kTypingName);
+    EXPECT_EQ(kit::GetActiveKeyInput(), -1);
+    Type("Dusk");  // goes nowhere: the entry has ended
+    Press(kit::kKeyEnter);
+    EXPECT_EQ(panel->state, CMainBase::kShowingName);
+    EXPECT_EQ(scene().editSupply.name, "Dawn");
+}
+
+TEST_F(MainBaseTest, AfterEscapeAClickTakesTheName) {
+    OpenEntry();
+    Type("Dawn");
+    Press(kit::kKeyEscape);
+    screen.ClickAt(kNameX, kNameY);
+    EXPECT_EQ(panel->state, CMainBase::kShowingName);
+    EXPECT_EQ(scene().editSupply.name, "Dawn");
+}
+
+TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {
+    OpenEntry();
+    screen.ClickAt(kNameX, kNameY);
+    EXPECT_EQ(scene().editSupply.name, "");
+    EXPECT_TRUE(scene().edited);
+}
+
+TEST_F(MainBaseTest, TheSameNameAgainLeavesTheSupplyUnedited) {
+    ASSERT_EQ(scene().editSupply.name, "はじめての工房");
+    OpenEntry();
+    Type(u8"はじめての工房");
+    Press(kit::kKeyEnter);
+    EXPECT_EQ(scene().editSupply.name, "はじめての工房");
+    EXPECT_FALSE(scene().edited);
+}
+
+// An inactive window freezes the input of its last active frame, so the
+// click that opened (or took) the name would be seen again and again.
+TEST_F(MainBaseTest, AClickFrozenByAnInactiveWindowNeitherTakesNorReopens) {
+    OpenEntry();
+    kit::testing::PushFocus(false);
+    screen.Step(3);
+    EXPECT_EQ(panel->state, CMainBase::kTypingName);
+    kit::testing::PushFocus(true);
+    Type("Noon");
+    screen.ClickAt(kNameX, kNameY);
+    ASSERT_EQ(panel->state, CMainBase::kShowingName);
+    kit::testing::PushFocus(false);
+    screen.Step(3);
+    EXPECT_EQ(panel->state, CMainBase::kShowingName);
+    EXPECT_EQ(scene().editSupply.name, "Noon");
+}
+
+struct Cut {
+    const char* name;
+    std::string text;  // Shift-JIS
+    std::string expected;
+};
+
+class FirstCharactersTest : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(FirstCharactersTest, CountsADoubleByteCharacterAsOne) {
+    EXPECT_EQ(sqmain::FirstCharacters(GetParam().text, 3), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FirstCharactersTest,
+    ::testing::Values(Cut{"Shorter", "ab", "ab"},
+                      Cut{"Exact", "abc", "abc"},
+                      Cut{"DoubleByte", "あいうえ", "あいう"},
+                      Cut{"TrailByteLikeABackslash", "ソソソソ", "ソソソ"},
+                      Cut{"LoneLeadByteDropped", std::string("ab\x82", 3), "ab"},
+                      Cut{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
