@@ -3,7 +3,6 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "shell/kit/kit_encoding.h"
@@ -31,7 +30,11 @@ std::string Unquoted(const std::string& value) {
 IniFile IniFile::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return IniFile();
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Inserting the stream buffer turns a read error (a folder of that name)
+    // into a failed insertion where reading the buffer directly would throw.
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string contents = read.str();
     if (boost::algorithm::starts_with(contents, kUtf8ByteOrderMark)) {
         contents = kit::Utf8ToCp932(contents.substr(3));
     }

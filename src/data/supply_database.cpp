@@ -18,6 +18,7 @@ namespace {
 
 const int kLinesBeforeSupplies = 4;
 const size_t kFieldCount = 12;
+const size_t kLongestLine = 1023;  // without its CR LF, as CCsvFile reads it
 const char kFileHead[] =
     "SupplyDataBase,,,,,,,,,,,\r\n"
     "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10\r\n"
@@ -35,10 +36,16 @@ CSupplyData ReadSupply(const CCsvFile& file, const std::vector<std::string>& row
     return supply;
 }
 
+// A line longer than the reader takes would come back as two rows, so a name
+// too long for its line is cut to fit, on a character boundary.
 std::string FormatSupplyLine(int identifier, const CSupplyData& supply) {
-    std::string line = std::to_string(identifier) + "," + MakeStorableSupplyName(supply.name);
-    for (std::int16_t card : supply.cards) line += "," + std::to_string(card);
-    return line + "\r\n";
+    const std::string head = std::to_string(identifier) + ",";
+    std::string cards;
+    for (std::int16_t card : supply.cards) cards += "," + std::to_string(card);
+    std::string name = MakeStorableSupplyName(supply.name);
+    const size_t room = kLongestLine - std::min(kLongestLine, head.size() + cards.size());
+    name.resize(kit::Cp932PrefixLength(name, room));
+    return head + name + cards + "\r\n";
 }
 
 bool IsPlainFile(const char* path) {

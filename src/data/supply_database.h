@@ -34,5 +34,6 @@ bool SaveSupplyDataBase(const std::vector<CSupplyData>& list);
 std::string MakeStorableSupplyName(const std::string& name);
 
 // The contents of the database file for the list, as SaveSupplyDataBase
-// writes them.
+// writes them: names as MakeStorableSupplyName makes them, cut where a line
+// would be longer than the 1023 bytes that a row can hold.
 std::string FormatSupplyDataBase(const std::vector<CSupplyData>& list);

@@ -40,8 +40,8 @@ bool PackFolder(const std::string& argument) {
         std::fprintf(stderr, "bwk-supply-maker: %s\n", error.c_str());
         return false;
     }
-    const auto built = kit::archive::BuildArchive(
-        tree, kit::archive::MakeWorkingKey(ArchiveKeySetting()));
+    const auto built =
+        kit::archive::BuildArchive(tree, kit::archive::MakeWorkingKey(ArchiveKeySetting()));
     if (!built.error.empty()) {
         std::fprintf(stderr, "bwk-supply-maker: cannot pack %s: %s\n", argument.c_str(),
                      built.error.c_str());

@@ -80,6 +80,7 @@ bool ReadEntry(const fs::path& path, kit::archive::ArchiveFolder& tree, std::str
 
 }  // namespace
 
-bool ReadFolderTree(const std::string& path, kit::archive::ArchiveFolder& tree, std::string& error) {
+bool ReadFolderTree(const std::string& path, kit::archive::ArchiveFolder& tree,
+                    std::string& error) {
     return ReadFolder(path, tree, error);
 }

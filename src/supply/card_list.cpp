@@ -48,9 +48,12 @@ bool StrictlyInside(int x, int y, int left, int top, int right, int bottom) {
 
 int32_t SortKey(const CCardData& card, int32_t sortMode) {
     switch (sortMode) {
-        case CCardlist::kByGroup: return card.groupOrder;
-        case CCardlist::kByWeight: return card.weightOrder;
-        default: return card.number;
+        case CCardlist::kByGroup:
+            return card.groupOrder;
+        case CCardlist::kByWeight:
+            return card.weightOrder;
+        default:
+            return card.number;
     }
 }
 
@@ -96,11 +99,11 @@ void CCardlist::BuildPickerCards() {
 
 void CCardlist::SortPickerCards() {
     const int32_t mode = sortMode;
-    std::stable_sort(pickerCards.begin(), pickerCards.end(),
-                     [mode](const boost::shared_ptr<CCardData>& a,
-                            const boost::shared_ptr<CCardData>& b) {
-                         return SortKey(*a, mode) < SortKey(*b, mode);
-                     });
+    std::stable_sort(
+        pickerCards.begin(), pickerCards.end(),
+        [mode](const boost::shared_ptr<CCardData>& a, const boost::shared_ptr<CCardData>& b) {
+            return SortKey(*a, mode) < SortKey(*b, mode);
+        });
 }
 
 void CCardlist::UpdateClosed() {

@@ -3,7 +3,6 @@
 // preview of the card under the mouse, and the picker that opens under a
 // clicked slot to put another card into it.
 #include <boost/shared_ptr.hpp>
-
 #include <cstdint>
 #include <vector>
 

@@ -15,8 +15,8 @@ constexpr int kCheckMarkImage = 29;
 
 CGenerator::CGenerator(CDisplayObject* parent, int32_t ordinal) : CDisplayObject(parent, ordinal) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        switches.push_back(
-            {&flags.slotLock[slot], 233 + 45 * slot, 216, 259 + 45 * slot, 242, 246 + 45 * slot, 229});
+        switches.push_back({&flags.slotLock[slot], 233 + 45 * slot, 216, 259 + 45 * slot, 242,
+                            246 + 45 * slot, 229});
     }
     switches.push_back({&flags.compositionRules, 532, 87, 558, 113, 545, 100});
     switches.push_back({&flags.range49to60, 532, 107, 558, 133, 545, 120});

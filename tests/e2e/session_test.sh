@@ -42,7 +42,7 @@ echo "$text" | sed -n 3p | grep -qx "1,カスタム,1,1,1,1,1,1,1,1,1,1" || fail
 supplies_after=$(($(echo "$text" | wc -l) - 4))
 [ "$supplies_after" -eq $((supplies_before + 1)) ] || fail "expected one supply more"
 first=$(echo "$text" | sed -n 5p)
-echo "$first" | grep -q "^3,e2e，test," || fail "typed name with its comma kept as one field: $first"
+echo "$first" | grep -q "^3,e2e， test," || fail "typed name with its comma kept as one field: $first"
 added_row=$((4 + supplies_after - 1))
 added=$(echo "$text" | sed -n "${added_row}p")
 echo "$added" | grep -q "^$((supplies_after + 1)),新しいサプライ," || fail "the added supply moved up: $added"

@@ -27,7 +27,7 @@ protected:
     }
     Sequence_Main& scene() { return screen.scene(); }
     void OpenEntry() {
-        screen.ClickAt(kNameX, kNameY);
+        screen.program().ClickAt(kNameX, kNameY);
         ASSERT_EQ(panel->state, CMainBase::kTypingName);
     }
     // One text event per character, as a keyboard sends them.
@@ -61,7 +61,7 @@ class NameAreaTest : public MainBaseTest, public ::testing::WithParamInterface<A
 
 TEST_P(NameAreaTest, OnlyAClickStrictlyInsideTheAreaOpensTheEntry) {
     const AreaClick& click = GetParam();
-    screen.ClickAt(click.x, click.y);
+    screen.program().ClickAt(click.x, click.y);
     EXPECT_EQ(panel->state, click.opens ? CMainBase::kTypingName : CMainBase::kShowingName);
     EXPECT_EQ(kit::GetActiveKeyInput() > 0, click.opens);
 }
@@ -102,7 +102,7 @@ TEST_P(TypedNameTest, KeepsTheFirstTwelveCharactersAsAStorableName) {
     switch (typed.take) {
         case Take::kEnter: Press(kit::kKeyEnter); break;
         case Take::kPadEnter: Press(kit::kKeyPadEnter); break;
-        case Take::kClick: screen.ClickAt(kNameX, kNameY); break;
+        case Take::kClick: screen.program().ClickAt(kNameX, kNameY); break;
     }
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
     EXPECT_EQ(scene().editSupply.name, typed.expected);
@@ -140,14 +140,14 @@ TEST_F(MainBaseTest, AfterEscapeAClickTakesTheName) {
     OpenEntry();
     Type("Dawn");
     Press(kit::kKeyEscape);
-    screen.ClickAt(kNameX, kNameY);
+    screen.program().ClickAt(kNameX, kNameY);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
     EXPECT_EQ(scene().editSupply.name, "Dawn");
 }
 
 TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {
     OpenEntry();
-    screen.ClickAt(kNameX, kNameY);
+    screen.program().ClickAt(kNameX, kNameY);
     EXPECT_EQ(scene().editSupply.name, "");
     EXPECT_TRUE(scene().edited);
 }
@@ -170,7 +170,7 @@ TEST_F(MainBaseTest, AClickFrozenByAnInactiveWindowNeitherTakesNorReopens) {
     EXPECT_EQ(panel->state, CMainBase::kTypingName);
     kit::testing::PushFocus(true);
     Type("Noon");
-    screen.ClickAt(kNameX, kNameY);
+    screen.program().ClickAt(kNameX, kNameY);
     ASSERT_EQ(panel->state, CMainBase::kShowingName);
     kit::testing::PushFocus(false);
     screen.Step(3);

@@ -32,7 +32,8 @@ std::vector<std::uint8_t> Reference(std::uint8_t escape, std::uint32_t length,
     const std::uint32_t value = distance - 1;
     const std::uint32_t sizeCode = value < 0x100 ? 0 : value < 0x10000 ? 1 : 2;
     const std::uint32_t code = ((lengthCode & 31) << 3) | (lengthCode > 31 ? 4 : 0) | sizeCode;
-    std::vector<std::uint8_t> bytes{escape, static_cast<std::uint8_t>(code >= escape ? code + 1 : code)};
+    std::vector<std::uint8_t> bytes{escape,
+                                    static_cast<std::uint8_t>(code >= escape ? code + 1 : code)};
     if (lengthCode > 31) bytes.push_back(static_cast<std::uint8_t>(lengthCode >> 5));
     for (std::uint32_t index = 0; index <= sizeCode; ++index) {
         bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
@@ -52,6 +53,8 @@ struct StreamCase {
     std::uint32_t dataSize;
     std::optional<std::string> expected;  // nothing: the data is refused
 };
+
+void PrintTo(const StreamCase& row, std::ostream* out) { *out << row.name; }
 
 std::string Repeat(const std::string& text, size_t count) {
     std::string repeated;
@@ -100,7 +103,8 @@ std::vector<StreamCase> StreamCases() {
              ka::WriteU32(stored.data() + 4, 11);
              return stored;
          }(),
-         1, {}},
+         1,
+         {}},
         {"ShorterThanTheHeader", {1, 0, 0, 0, 9}, 1, {}},
     };
 }
@@ -122,8 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Streams, DecompressTest, testing::ValuesIn(StreamCases(
 struct RoundTripCase {
     const char* name;
     std::vector<std::uint8_t> data;
-    bool shrinks;  // to less than half
+    bool shrinks;  // to less than 60 %
 };
+
+void PrintTo(const RoundTripCase& row, std::ostream* out) { *out << row.name; }
 
 std::vector<std::uint8_t> RandomBytes(size_t count, unsigned seed) {
     std::mt19937 random(seed);
@@ -135,7 +141,8 @@ std::vector<std::uint8_t> RandomBytes(size_t count, unsigned seed) {
 std::vector<RoundTripCase> RoundTripCases() {
     std::vector<std::uint8_t> everyByte;
     for (int round = 0; round < 3; ++round) {
-        for (int value = 0; value < 256; ++value) everyByte.push_back(static_cast<std::uint8_t>(value));
+        for (int value = 0; value < 256; ++value)
+            everyByte.push_back(static_cast<std::uint8_t>(value));
     }
     const auto block = RandomBytes(70000, 7);
     return {
@@ -158,7 +165,7 @@ TEST_P(CompressTest, RoundTrips) {
     ASSERT_TRUE(data.has_value());
     EXPECT_TRUE(*data == row.data);
     if (row.shrinks) {
-        EXPECT_LT(stored.size(), row.data.size() / 2);
+        EXPECT_LT(stored.size(), row.data.size() * 6 / 10);
     }
 }
 

@@ -59,8 +59,9 @@ struct Damage {
     std::function<void(DamagedArchiveTest&, PlainArchive&)> apply;
 };
 
-class RefusedArchiveTest : public DamagedArchiveTest,
-                           public testing::WithParamInterface<Damage> {};
+void PrintTo(const Damage& row, std::ostream* out) { *out << row.name; }
+
+class RefusedArchiveTest : public DamagedArchiveTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(RefusedArchiveTest, IsNoArchive) {
     GetParam().apply(*this, plain);
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Damage{"TableSizePastTheEnd", [](T& t, P& p) { p.SetHeaderField(4, t.TableSize() + 1); }},
         Damage{"TableStartPastTheEnd", [](T& t, P& p) { p.SetHeaderField(12, t.FileSize()); }},
-        Damage{"FileTablePastTheBlock", [](T& t, P& p) { p.SetHeaderField(16, t.TableSize() - 8); }},
+        Damage{"FileTablePastTheBlock",
+               [](T& t, P& p) { p.SetHeaderField(16, t.TableSize() - 8); }},
         Damage{"DirectoryTablePastTheBlock",
                [](T& t, P& p) { p.SetHeaderField(20, t.TableSize() - 8); }},
         Damage{"HugeEntryCount",
@@ -100,11 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](T& t, P& p) { p.SetTableField(t.FileTable() + kEntrySub + 32, kRoot); }},
         Damage{"SubfolderListsItself",
                [](T& t, P& p) {
-                   p.SetTableField(t.DirectoryTable() + kSub + 12, static_cast<std::uint32_t>(kEntrySub));
+                   p.SetTableField(t.DirectoryTable() + kSub + 12,
+                                   static_cast<std::uint32_t>(kEntrySub));
                }},
         Damage{"SubfolderPastTheBlock",
                [](T& t, P& p) { p.SetTableField(t.FileTable() + kEntrySub + 32, 0x7FFFFFF0); }},
-        Damage{"WrongParent", [](T& t, P& p) { p.SetTableField(t.DirectoryTable() + kSub + 4, kSub); }},
+        Damage{"WrongParent",
+               [](T& t, P& p) { p.SetTableField(t.DirectoryTable() + kSub + 4, kSub); }},
         Damage{"WrongSelf", [](T& t, P& p) { p.SetTableField(t.DirectoryTable() + kSub, kRoot); }},
         Damage{"RootWithParent",
                [](T& t, P& p) { p.SetTableField(t.DirectoryTable() + kRoot + 4, kSub); }},

@@ -22,7 +22,8 @@ ka::ArchiveFolder Folder(const std::string& name, const std::map<std::string, st
                          std::vector<ka::ArchiveFolder> folders) {
     ka::ArchiveFolder folder;
     folder.name = name;
-    for (const auto& [fileName, contents] : files) folder.files.push_back({fileName, Bytes(contents)});
+    for (const auto& [fileName, contents] : files)
+        folder.files.push_back({fileName, Bytes(contents)});
     folder.folders = std::move(folders);
     return folder;
 }
@@ -36,7 +37,8 @@ std::vector<std::uint8_t> Pack(const ka::ArchiveFolder& root, int version,
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
 }
 
@@ -74,8 +76,6 @@ void PlainArchive::SetField(size_t fileOffset, std::uint64_t keyPosition, std::u
     ka::ApplyKey(field, size, key_, keyPosition);
     std::copy(field, field + size, bytes_.begin() + fileOffset);
 }
-
-std::uint32_t PlainArchive::HeaderField(size_t offset) const { return Field(offset, offset, 4); }
 
 void PlainArchive::SetHeaderField(size_t offset, std::uint32_t value) {
     SetField(offset, offset, value, 4);

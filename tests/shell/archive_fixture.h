@@ -46,7 +46,6 @@ public:
                  const ka::WorkingKey& key = ka::MakeWorkingKey(kTestKey));
 
     ka::Header header() const;
-    std::uint32_t HeaderField(size_t offset) const;
     void SetHeaderField(size_t offset, std::uint32_t value);
     // Offsets inside the table block.
     std::uint32_t TableField(size_t offset) const;

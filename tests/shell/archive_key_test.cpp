@@ -35,6 +35,8 @@ struct VersionCase {
     size_t headerSize;
 };
 
+void PrintTo(const VersionCase& row, std::ostream* out) { *out << "version " << row.version; }
+
 class KeyPositionTest : public testing::TestWithParam<VersionCase> {};
 
 // Up to version 4 every byte's key position is its file offset; in version 5
@@ -52,7 +54,8 @@ TEST_P(KeyPositionTest, HeaderTableAndData) {
     }
 
     const size_t tableKey = version >= 5 ? 0 : tableStart;
-    EXPECT_EQ(archive.U32(tableStart, tableKey), 3u | (('D' + 'A' + 'T' + 'A' + '.' + 'B' + 'I' + 'N') << 16));
+    EXPECT_EQ(archive.U32(tableStart, tableKey),
+              3u | (('D' + 'A' + 'T' + 'A' + '.' + 'B' + 'I' + 'N') << 16));
     std::string upperName;
     for (size_t index = 4; index < 12; ++index) {
         upperName += static_cast<char>(archive.At(tableStart + index, tableKey + index));
@@ -69,7 +72,8 @@ TEST_P(KeyPositionTest, HeaderTableAndData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, KeyPositionTest,
-                         testing::Values(VersionCase{3, 24}, VersionCase{4, 28}, VersionCase{5, 28}),
+                         testing::Values(VersionCase{3, 24}, VersionCase{4, 28},
+                                         VersionCase{5, 28}),
                          [](const auto& info) {
                              return "Version" + std::to_string(info.param.version);
                          });

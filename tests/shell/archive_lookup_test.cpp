@@ -64,8 +64,10 @@ TEST_F(ArchiveLookupTest, FilesThatAreNoArchivesForTheKeyAreLeftAside) {
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> notArchives{
         {"Junk", Bytes("this is no archive at all, only text")},
         {"Empty", {}},
-        {"OtherKey", Pack(Folder("", {{"x.csv", "archived x"}}), 5, ka::MakeWorkingKey("otherkey"))},
-        {"VersionSix", [] {
+        {"OtherKey",
+         Pack(Folder("", {{"x.csv", "archived x"}}), 5, ka::MakeWorkingKey("otherkey"))},
+        {"VersionSix",
+         [] {
              PlainArchive plain(Pack(Folder("", {{"x.csv", "archived x"}})));
              plain.SetHeaderField(0, 0x5844u | (6u << 16));
              return plain.bytes();

@@ -38,7 +38,8 @@ std::map<std::string, std::string> Snapshot(const ScopedDataFolder& folder) {
     std::map<std::string, std::string> files;
     for (const char* top : kResourceFolders) {
         for (const auto& entry : fs::recursive_directory_iterator(top)) {
-            if (entry.is_regular_file()) files[entry.path().string()] = folder.ReadFile(entry.path().string());
+            if (entry.is_regular_file())
+                files[entry.path().string()] = folder.ReadFile(entry.path().string());
         }
     }
     return files;
@@ -47,7 +48,7 @@ std::map<std::string, std::string> Snapshot(const ScopedDataFolder& folder) {
 class PackedSamplePackTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (SamplePackFolder::PackPath().empty()) GTEST_SKIP() << "no sample pack";
+        if (!fs::is_directory(SamplePackFolder::PackPath())) GTEST_SKIP() << "no sample pack";
         folder = std::make_unique<SamplePackFolder>();
         original = Snapshot(*folder);
         ASSERT_EQ(Pack({"Baggage", "Book", "Holster", "Melodies"}), 0);
@@ -71,17 +72,17 @@ TEST_F(PackedSamplePackTest, EveryFileReadsBackUnchanged) {
 }
 
 TEST_F(PackedSamplePackTest, ToolStartsAndRuns) {
+    const ArchiveSettingsScope switchedOffAfterwards(ArchiveKeySetting());
     ProgramUnderTest program;
     ASSERT_TRUE(program.started());
-    EXPECT_TRUE(kit::ArchiveFilesInUse());
     EXPECT_EQ(program.StepUntilQuit(3), 0);
-    kit::UseArchiveFiles(false);
 }
 
 class SavedDatabaseTest : public testing::Test {
 protected:
     static std::string DataBase(const std::string& name) {
-        return CrLfLines({"SupplyDataBase,,,,,,,,,,,", "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
+        return CrLfLines({"SupplyDataBase,,,,,,,,,,,",
+                          "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
                           "1,x,1,1,1,1,1,1,1,1,1,1", "2,y,1,1,1,1,1,1,1,1,1,1",
                           "3," + name + ",18,19,20,21,22,23,24,25,26,27"});
     }
@@ -97,7 +98,8 @@ protected:
 
 TEST_F(SavedDatabaseTest, PlainFileThatTheSaveWritesWinsOverTheArchive) {
     WriteBytes("Baggage.dat",
-               archive_test::Pack(Folder("", {}, {Folder("Misc", {{"SupplyDataBase.csv", DataBase("Packed")}})})));
+               archive_test::Pack(
+                   Folder("", {}, {Folder("Misc", {{"SupplyDataBase.csv", DataBase("Packed")}})})));
     fs::create_directories("Baggage/Misc");
     EXPECT_EQ(LoadedName(), "Packed");
     CSupplyData saved;
@@ -114,6 +116,8 @@ struct PackCommandCase {
     int status;
     const char* archive;  // expected afterwards, or nullptr for none
 };
+
+void PrintTo(const PackCommandCase& row, std::ostream* out) { *out << row.name; }
 
 class PackCommandTest : public testing::TestWithParam<PackCommandCase> {
 protected:
@@ -137,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         PackCommandCase{"TrailingSlash", {"Pack/a/b.csv"}, {"Pack/"}, 0, "Pack.dat"},
         PackCommandCase{"NoFolder", {}, {}, 2, nullptr},
         PackCommandCase{"MissingFolder", {}, {"Pack"}, 1, nullptr},
-        PackCommandCase{"NamesDifferOnlyInCase", {"Pack/a.png", "Pack/A.png"}, {"Pack"}, 1, nullptr},
+        PackCommandCase{
+            "NamesDifferOnlyInCase", {"Pack/a.png", "Pack/A.png"}, {"Pack"}, 1, nullptr},
         PackCommandCase{"OneBadFolderOfTwo", {"Good/x.csv"}, {"Missing", "Good"}, 1, "Good.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 

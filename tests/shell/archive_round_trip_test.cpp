@@ -38,11 +38,13 @@ std::string CsvText() {
 // file that compresses and one that does not, bytes of every value, nested
 // folders, and Shift-JIS names whose second bytes are backslashes.
 ka::ArchiveFolder SampleTree() {
-    return Folder("", {{"Readme.TXT", "read me"}, {"abcd", "four"}, {"empty.csv", ""}, {"big.csv", CsvText()}},
-                  {Folder("Sub", {{"Mixed.Case.csv", "mixed"}},
-                          {Folder("Deeper", {{"Leaf.png", RandomText(3000)},
-                                             {"Every.bin", EveryByteValue()}})}),
-                   Folder("ソフト", {{"表.csv", "double-byte"}})});
+    return Folder(
+        "",
+        {{"Readme.TXT", "read me"}, {"abcd", "four"}, {"empty.csv", ""}, {"big.csv", CsvText()}},
+        {Folder(
+             "Sub", {{"Mixed.Case.csv", "mixed"}},
+             {Folder("Deeper", {{"Leaf.png", RandomText(3000)}, {"Every.bin", EveryByteValue()}})}),
+         Folder("ソフト", {{"表.csv", "double-byte"}})});
 }
 
 struct Lookup {
@@ -105,7 +107,7 @@ TEST_P(ArchiveRoundTrip, ResourcePathsReadTheArchive) {
     const int handle = kit::OpenFile("Res/big.csv");
     ASSERT_GT(handle, 0);
     char line[64];
-    EXPECT_EQ(kit::ReadLine(line, sizeof line, handle), 26);
+    EXPECT_EQ(kit::ReadLine(line, sizeof line, handle), 25);
     EXPECT_STREQ(line, "SupplyDataBase,,,,,,,,,,,");
     kit::CloseFile(handle);
 }
@@ -163,9 +165,10 @@ TEST(ArchiveWriterTest, RefusesNamesThatCannotBeFound) {
         const char* name;
         ka::ArchiveFolder tree;
     };
-    for (const Row& row : {Row{"SameNameInAnotherCase", Folder("", {{"a.png", "1"}, {"A.PNG", "2"}})},
-                           Row{"Backslash", Folder("", {{"a\\b", "1"}})},
-                           Row{"EmptyName", Folder("", {}, {Folder("", {})})}}) {
+    for (const Row& row :
+         {Row{"SameNameInAnotherCase", Folder("", {{"a.png", "1"}, {"A.PNG", "2"}})},
+          Row{"Backslash", Folder("", {{"a\\b", "1"}})},
+          Row{"EmptyName", Folder("", {}, {Folder("", {})})}}) {
         const ka::BuiltArchive built = ka::BuildArchive(row.tree, ka::MakeWorkingKey(kTestKey));
         EXPECT_NE(built.error, "") << row.name;
         EXPECT_TRUE(built.bytes.empty()) << row.name;

@@ -23,6 +23,7 @@ TEST(EncodingTest, InvalidBytesBecomeReplacementCharacters) {
 TEST(EncodingTest, PrefixNeverSplitsADoubleByteCharacter) {
     EXPECT_EQ(kit::Cp932PrefixLength("ab\x83\x41", 3), 2u);
     EXPECT_EQ(kit::Cp932PrefixLength("ab\x83\x41", 4), 4u);
+    EXPECT_EQ(kit::Cp932PrefixLength("ab\x83", 8), 3u);  // a lone lead byte is kept
 }
 
 class KeyInputTest : public ::testing::Test {

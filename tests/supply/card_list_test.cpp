@@ -2,6 +2,8 @@
 // fade, the picker with its scrolling, orders, putting and exchanging cards.
 // Most tests drive the panel with one frame of input at a time; a few read
 // the canvas back, and a few run the whole program on the sample pack.
+#include "supply/card_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 #include "shell/game_manager.h"
 #include "shell/input_manager.h"
 #include "shell/process_objects.h"
-#include "supply/card_list.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ protected:
         return static_cast<int>(246 + 45 * position + panel->scrollX);
     }
     // Scrolls the open picker so that the card number sits under the slot.
-    void BringUnderSlot(int number, int slot) { panel->scrollX = (slot - PositionOf(number)) * 45.0; }
+    void BringUnderSlot(int number, int slot) {
+        panel->scrollX = (slot - PositionOf(number)) * 45.0;
+    }
     void DrawFrame() {
         kit::SetDrawTarget(canvas);
         kit::ClearDrawTarget();
@@ -170,10 +173,9 @@ TEST_F(CardlistTest, SortToggleCyclesTheThreeOrdersWithoutClosingOrScrolling) {
         EXPECT_EQ(panel->sortMode, step.mode);
         EXPECT_EQ(panel->state, CCardlist::kPickerOpen);
         EXPECT_EQ(panel->scrollX, scroll);
-        EXPECT_TRUE(std::is_sorted(panel->pickerCards.begin(), panel->pickerCards.end(),
-                                   [&](const auto& a, const auto& b) {
-                                       return (*a).*step.key < (*b).*step.key;
-                                   }));
+        EXPECT_TRUE(std::is_sorted(
+            panel->pickerCards.begin(), panel->pickerCards.end(),
+            [&](const auto& a, const auto& b) { return (*a).*step.key < (*b).*step.key; }));
         EXPECT_EQ(panel->pickerCards.size(), 61u);
     }
 }
@@ -208,19 +210,14 @@ TEST_P(CardlistHoverTest, HoverSlotFollowsTheStrictSlotRectangles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, CardlistHoverTest,
-    ::testing::Values(HoverCase{"SlotZeroInside", 225, 300, 0},
-                      HoverCase{"SlotZeroLeftBorder", 224, 300, -1},
-                      HoverCase{"SlotZeroRightEdge", 267, 300, 0},
-                      HoverCase{"GapAfterSlotZero", 268, 300, -1},
-                      HoverCase{"SlotOneLeftBorder", 269, 300, -1},
-                      HoverCase{"SlotOneInside", 270, 300, 1},
-                      HoverCase{"SlotNineRightEdge", 672, 300, 9},
-                      HoverCase{"TopBorder", 246, 245, -1},
-                      HoverCase{"TopInside", 246, 246, 0},
-                      HoverCase{"BottomInside", 246, 494, 0},
-                      HoverCase{"BottomBorder", 246, 495, -1},
-                      HoverCase{"RightOfStrip", 673, 300, -1},
-                      HoverCase{"AboveStrip", 246, 244, -1}),
+    ::testing::Values(
+        HoverCase{"SlotZeroInside", 225, 300, 0}, HoverCase{"SlotZeroLeftBorder", 224, 300, -1},
+        HoverCase{"SlotZeroRightEdge", 267, 300, 0}, HoverCase{"GapAfterSlotZero", 268, 300, -1},
+        HoverCase{"SlotOneLeftBorder", 269, 300, -1}, HoverCase{"SlotOneInside", 270, 300, 1},
+        HoverCase{"SlotNineRightEdge", 672, 300, 9}, HoverCase{"TopBorder", 246, 245, -1},
+        HoverCase{"TopInside", 246, 246, 0}, HoverCase{"BottomInside", 246, 494, 0},
+        HoverCase{"BottomBorder", 246, 495, -1}, HoverCase{"RightOfStrip", 673, 300, -1},
+        HoverCase{"AboveStrip", 246, 244, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardlistTest, GapsBetweenSlotsKeepTheLastHoveredSlot) {
@@ -268,15 +265,15 @@ TEST_P(CardlistOpenTest, OpeningPutsTheSlotsCardUnderTheSlot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, CardlistOpenTest,
-    ::testing::Values(OpenCase{"CardFurtherRight", 2, 30, (2 - 12) * 45.0},
-                      OpenCase{"FirstCardUnderSlotFiveLeavesASpace", 5, 18, 5 * 45.0},
-                      OpenCase{"SameIndex", 3, 21, 0.0},
-                      OpenCase{"CardFortyEightIsNotOffered", 4, 48, 0.0},
-                      OpenCase{"CardBelowEighteenIsNotOffered", 6, 17, 0.0},
-                      OpenCase{"NumberWithoutARecord", 7, 0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, CardlistOpenTest,
+                         ::testing::Values(OpenCase{"CardFurtherRight", 2, 30, (2 - 12) * 45.0},
+                                           OpenCase{"FirstCardUnderSlotFiveLeavesASpace", 5, 18,
+                                                    5 * 45.0},
+                                           OpenCase{"SameIndex", 3, 21, 0.0},
+                                           OpenCase{"CardFortyEightIsNotOffered", 4, 48, 0.0},
+                                           OpenCase{"CardBelowEighteenIsNotOffered", 6, 17, 0.0},
+                                           OpenCase{"NumberWithoutARecord", 7, 0, 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardlistTest, BlockedInputOpensNothing) {
     Run({SlotCentreX(1), kStripY, true, false, 0, true});
@@ -631,8 +628,7 @@ TEST_F(CardlistProgramTest, ClickOpensWheelScrollsPickPutsRightClickCloses) {
     kit::testing::PushMouseButton(kit::kMouseRight, false);
     program.Step();
     EXPECT_EQ(Panel()->state, CCardlist::kClosed);
-    EXPECT_EQ(std::vector<int16_t>(Scene().editSupply.cards, Scene().editSupply.cards + 10),
-              cards);
+    EXPECT_EQ(std::vector<int16_t>(Scene().editSupply.cards, Scene().editSupply.cards + 10), cards);
 }
 
 }  // namespace

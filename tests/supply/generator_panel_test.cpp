@@ -1,5 +1,7 @@
 // The generator panel: the thirteen switches, their rectangles with the
 // overlap rule, and the check marks.
+#include "supply/generator_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "sample_pack_folder.h"
 #include "shell/input_manager.h"
 #include "shell/process_objects.h"
-#include "supply/generator_panel.h"
 
 namespace {
 
@@ -111,30 +112,26 @@ TEST_P(GeneratorClickTest, ALeftClickTogglesTheFirstSwitchStrictlyUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, GeneratorClickTest,
-    ::testing::Values(ClickCase{"LockSlot0AtItsMark", 246, 229, 0},
-                      ClickCase{"LockSlot9AtItsMark", 651, 229, 9},
-                      ClickCase{"LockSlot0LeftBorder", 233, 229, kNone},
-                      ClickCase{"LockSlot0JustInsideLeft", 234, 229, 0},
-                      ClickCase{"LockSlot0RightBorder", 259, 229, kNone},
-                      ClickCase{"GapBetweenLocks", 268, 229, kNone},
-                      ClickCase{"LockTopBorder", 246, 216, kNone},
-                      ClickCase{"LockJustInsideTop", 246, 217, 0},
-                      ClickCase{"LockBottomBorder", 246, 242, kNone},
-                      ClickCase{"RulesAtItsMark", 545, 100, 10},
-                      ClickCase{"RulesTopBorder", 545, 87, kNone},
-                      ClickCase{"RulesLeftBorder", 532, 100, kNone},
-                      ClickCase{"RulesRightBorder", 558, 100, kNone},
-                      ClickCase{"RulesJustInsideRight", 557, 100, 10},
-                      ClickCase{"UpperOverlapGoesToRules", 545, 110, 10},
-                      ClickCase{"UpperOverlapFirstRow", 545, 108, 10},
-                      ClickCase{"UpperOverlapLastRow", 545, 112, 10},
-                      ClickCase{"RulesBottomBorderGoesTo49to60", 545, 113, 11},
-                      ClickCase{"Range49to60AtItsMark", 545, 120, 11},
-                      ClickCase{"LowerOverlapGoesTo49to60", 545, 130, 11},
-                      ClickCase{"Range49to60BottomBorderGoesTo62Up", 545, 133, 12},
-                      ClickCase{"Range62UpAtItsMark", 545, 140, 12},
-                      ClickCase{"Range62UpBottomBorder", 545, 153, kNone},
-                      ClickCase{"Nowhere", 10, 10, kNone}),
+    ::testing::Values(
+        ClickCase{"LockSlot0AtItsMark", 246, 229, 0}, ClickCase{"LockSlot9AtItsMark", 651, 229, 9},
+        ClickCase{"LockSlot0LeftBorder", 233, 229, kNone},
+        ClickCase{"LockSlot0JustInsideLeft", 234, 229, 0},
+        ClickCase{"LockSlot0RightBorder", 259, 229, kNone},
+        ClickCase{"GapBetweenLocks", 268, 229, kNone}, ClickCase{"LockTopBorder", 246, 216, kNone},
+        ClickCase{"LockJustInsideTop", 246, 217, 0}, ClickCase{"LockBottomBorder", 246, 242, kNone},
+        ClickCase{"RulesAtItsMark", 545, 100, 10}, ClickCase{"RulesTopBorder", 545, 87, kNone},
+        ClickCase{"RulesLeftBorder", 532, 100, kNone},
+        ClickCase{"RulesRightBorder", 558, 100, kNone},
+        ClickCase{"RulesJustInsideRight", 557, 100, 10},
+        ClickCase{"UpperOverlapGoesToRules", 545, 110, 10},
+        ClickCase{"UpperOverlapFirstRow", 545, 108, 10},
+        ClickCase{"UpperOverlapLastRow", 545, 112, 10},
+        ClickCase{"RulesBottomBorderGoesTo49to60", 545, 113, 11},
+        ClickCase{"Range49to60AtItsMark", 545, 120, 11},
+        ClickCase{"LowerOverlapGoesTo49to60", 545, 130, 11},
+        ClickCase{"Range49to60BottomBorderGoesTo62Up", 545, 133, 12},
+        ClickCase{"Range62UpAtItsMark", 545, 140, 12},
+        ClickCase{"Range62UpBottomBorder", 545, 153, kNone}, ClickCase{"Nowhere", 10, 10, kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorPanelTest, SecondClickTogglesBack) {

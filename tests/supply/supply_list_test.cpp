@@ -55,7 +55,7 @@ TEST_P(RowClickTest, SelectsTheRowUnderTheMouseAndDiscardsUnreflectedEdits) {
     program().MoveMouse(kColumnX, kCalmY);
     for (int step = 0; step < click.wheelStepsDown; ++step) Wheel(-1);
     EditTheBuffer();
-    screen->ClickAt(click.x, click.y);
+    program().ClickAt(click.x, click.y);
     if (click.selected < 0) {
         EXPECT_EQ(scene().selectedIndex, 0);
         EXPECT_TRUE(scene().edited);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SupplyListTest, AClickBelowAShortListSelectsItsLastSupply) {
     Start(3);
     EditTheBuffer();
-    screen->ClickAt(kColumnX, 400);
+    program().ClickAt(kColumnX, 400);
     EXPECT_EQ(scene().selectedIndex, 2);
     EXPECT_EQ(scene().editSupply.name, "S3");
     EXPECT_FALSE(scene().edited);
@@ -175,7 +175,7 @@ TEST_F(SupplyListTest, AnEmptyListHasNoRowToHoverOrSelect) {
     program().MoveMouse(kColumnX, 100);
     kit::testing::PushWheel(-1);
     screen->Step();
-    screen->ClickAt(kColumnX, 100);
+    program().ClickAt(kColumnX, 100);
     EXPECT_EQ(list->hoverRow, -1);
     EXPECT_EQ(scene().selectedIndex, 0);
     EXPECT_TRUE(scene().supplyList.empty());
@@ -193,9 +193,9 @@ class ListButtonTest : public SupplyListTest, public ::testing::WithParamInterfa
 TEST_P(ListButtonTest, AClickRaisesTheButtonsCommand) {
     const ListButton& button = GetParam();
     Start(3);
-    screen->ClickAt(kColumnX, 60);  // selects S2
+    program().ClickAt(kColumnX, 60);  // selects S2
     ASSERT_EQ(scene().selectedIndex, 1);
-    screen->ClickAt(button.x, 474);
+    program().ClickAt(button.x, 474);
     screen->Step();  // the scene takes the event in the frame after the click
     std::vector<std::string> names;
     for (const CSupplyData& supply : scene().supplyList) names.push_back(supply.name);
@@ -236,7 +236,7 @@ TEST_F(SupplyListTest, ASelectedRowUnderTheMouseGetsTheGreyBoxThenTheGreenOne) {
     program().MoveMouse(400, kCalmY);
     screen->Step();
     const uint32_t plain = screen->CanvasPixel(x, y);
-    screen->ClickAt(kColumnX, 70);
+    program().ClickAt(kColumnX, 70);
     program().MoveMouse(400, kCalmY);
     screen->Step();
     const uint32_t grey = Blend60(plain, 0x808080);

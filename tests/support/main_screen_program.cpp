@@ -15,12 +15,6 @@ uint32_t MainScreenProgram::CanvasPixel(int x, int y) {
     return kit::testing::ReadPixel(x, y);
 }
 
-void MainScreenProgram::ClickAt(int x, int y) {
-    program_->MoveMouse(x, y);
-    Step();
-    program_->ClickAt(x, y);
-}
-
 void MainScreenProgram::Step(int count) {
     for (int pass = 0; pass < count; ++pass) {
         if (!program_->Step()) return;

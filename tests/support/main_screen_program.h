@@ -27,9 +27,6 @@ public:
     }
     // The canvas pixel of the last drawn frame, as 0xRRGGBB.
     uint32_t CanvasPixel(int x, int y);
-    // Moves the mouse in one pass, presses in the next and releases in the
-    // one after, so that the press lands where the mouse was moved to.
-    void ClickAt(int x, int y);
     // Runs passes until the program would shut down or count passes ran.
     void Step(int count = 1);
 

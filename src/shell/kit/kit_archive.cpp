@@ -133,7 +133,8 @@ std::optional<ArchiveMember> FindServingArchive(const std::string& path) {
     std::string folder;
     for (size_t count = 1; count < names.size(); ++count) {
         folder += "/" + names[count - 1];
-        if (auto opened = OpenAndRemember(folder)) return ArchiveMember{opened, JoinFrom(names, count)};
+        if (auto opened = OpenAndRemember(folder))
+            return ArchiveMember{opened, JoinFrom(names, count)};
     }
     return std::nullopt;
 }

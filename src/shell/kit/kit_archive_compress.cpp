@@ -1,8 +1,7 @@
-#include "shell/kit/kit_archive_compression.h"
-
 #include <algorithm>
 #include <array>
 
+#include "shell/kit/kit_archive_compression.h"
 #include "shell/kit/kit_archive_format.h"
 
 namespace kit::archive {
@@ -11,8 +10,11 @@ namespace {
 const size_t kMinMatch = 4;
 const size_t kMaxMatch = 8191 + kMinMatch;
 const size_t kMaxDistance = size_t{1} << 24;
-const int kChainSteps = 48;
-const int kHashBits = 16;
+const int kChainSteps = 32;
+// A match this long ends the search: longer ones gain little.
+const size_t kGoodEnoughMatch = 256;
+const int kHashBits = 18;
+const std::uint32_t kNoPosition = 0xFFFFFFFF;
 
 struct Match {
     size_t length = 0;
@@ -39,28 +41,30 @@ size_t MatchCost(const Match& match) {
 class Matcher {
 public:
     explicit Matcher(const std::vector<std::uint8_t>& data)
-        : data_(data), head_(size_t{1} << kHashBits, -1), previous_(data.size(), -1) {}
+        : data_(data), head_(size_t{1} << kHashBits, kNoPosition), previous_(data.size()) {}
 
     void Insert(size_t at) {
         if (at + kMinMatch > data_.size()) return;
         const size_t hash = Hash(at);
         previous_[at] = head_[hash];
-        head_[hash] = static_cast<long>(at);
+        head_[hash] = static_cast<std::uint32_t>(at);
     }
 
     Match Longest(size_t at) const {
         Match best;
         if (at + kMinMatch > data_.size()) return best;
         const size_t limit = std::min(kMaxMatch, data_.size() - at);
-        long candidate = head_[Hash(at)];
-        for (int step = 0; step < kChainSteps && candidate >= 0; ++step) {
+        std::uint32_t candidate = head_[Hash(at)];
+        for (int step = 0; step < kChainSteps && candidate != kNoPosition; ++step) {
             const size_t from = static_cast<size_t>(candidate);
             if (at - from > kMaxDistance) break;
+            candidate = previous_[from];
+            // Only a candidate that also matches one byte past the best can beat it.
+            if (best.length > 0 && data_[from + best.length] != data_[at + best.length]) continue;
             size_t length = 0;
             while (length < limit && data_[from + length] == data_[at + length]) ++length;
             if (length > best.length) best = Match{length, at - from};
-            if (length == limit) break;
-            candidate = previous_[from];
+            if (length == limit || length >= kGoodEnoughMatch) break;
         }
         return best;
     }
@@ -72,8 +76,9 @@ private:
     }
 
     const std::vector<std::uint8_t>& data_;
-    std::vector<long> head_;
-    std::vector<long> previous_;
+    // Positions fit 32 bits: archives hold no larger files.
+    std::vector<std::uint32_t> head_;
+    std::vector<std::uint32_t> previous_;
 };
 
 void PutMatch(const Match& match, std::uint8_t escape, std::vector<std::uint8_t>& out) {

@@ -1,7 +1,6 @@
-#include "shell/kit/kit_archive_compression.h"
-
 #include <algorithm>
 
+#include "shell/kit/kit_archive_compression.h"
 #include "shell/kit/kit_archive_format.h"
 
 namespace kit::archive {
@@ -93,7 +92,8 @@ std::optional<std::vector<std::uint8_t>> Decompress(const std::uint8_t* stored, 
     if (storedSize < kCompressedHeaderSize) return std::nullopt;
     const std::uint32_t unpackedSize = ReadU32(stored);
     const std::uint32_t packedTotal = ReadU32(stored + 4);
-    if (unpackedSize != dataSize || packedTotal < kCompressedHeaderSize || packedTotal > storedSize) {
+    if (unpackedSize != dataSize || packedTotal < kCompressedHeaderSize ||
+        packedTotal > storedSize) {
         return std::nullopt;
     }
     return StreamDecoder(stored + kCompressedHeaderSize, stored + packedTotal, dataSize, stored[8])

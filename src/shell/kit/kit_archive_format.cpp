@@ -10,11 +10,13 @@ std::uint16_t ReadU16(const std::uint8_t* at) {
 }
 
 std::uint32_t ReadU32(const std::uint8_t* at) {
-    return static_cast<std::uint32_t>(ReadU16(at)) | (static_cast<std::uint32_t>(ReadU16(at + 2)) << 16);
+    return static_cast<std::uint32_t>(ReadU16(at)) |
+           (static_cast<std::uint32_t>(ReadU16(at + 2)) << 16);
 }
 
 std::uint64_t ReadU64(const std::uint8_t* at) {
-    return static_cast<std::uint64_t>(ReadU32(at)) | (static_cast<std::uint64_t>(ReadU32(at + 4)) << 32);
+    return static_cast<std::uint64_t>(ReadU32(at)) |
+           (static_cast<std::uint64_t>(ReadU32(at + 4)) << 32);
 }
 
 void WriteU16(std::uint8_t* at, std::uint16_t value) {

@@ -17,7 +17,7 @@ const ByteOperation kOperations[12] = {
     {6, 0xE4, false}, {4, 0x00, true},  {7, 0x2F, false}, {1, 0x96, true},
 };
 
-const std::uint8_t kFillerWithoutKeyText = 0x6B;
+const std::uint8_t kFillerWithoutKeyText = 0xB5;  // no ASCII character, so no key text gives it
 const std::uint8_t kFixedWorkingKeyByte = 0xE7;
 
 std::uint8_t Apply(const ByteOperation& operation, std::uint8_t byte) {

@@ -13,8 +13,7 @@ bool IsLeadByte(std::uint32_t codePage, std::uint8_t byte) {
     }
 }
 
-std::optional<ComparableName> MakeComparableName(const std::string& name,
-                                                 std::uint32_t codePage) {
+std::optional<ComparableName> MakeComparableName(const std::string& name, std::uint32_t codePage) {
     const size_t units = name.size() / 4 + 1;
     if (name.empty() || units > 0xFFFF) return std::nullopt;
     ComparableName result;

@@ -21,8 +21,7 @@ struct ComparableName {
 };
 
 // Nothing when the name is empty or too long for an archive.
-std::optional<ComparableName> MakeComparableName(const std::string& name,
-                                                 std::uint32_t codePage);
+std::optional<ComparableName> MakeComparableName(const std::string& name, std::uint32_t codePage);
 
 // The parts of a path between slashes or backslashes; a separator byte
 // inside a double-byte character does not count. Empty parts are kept, so a

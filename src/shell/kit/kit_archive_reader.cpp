@@ -99,7 +99,7 @@ std::optional<FileEntry> Archive::FindEntry(std::uint32_t directory, const std::
 }
 
 std::optional<std::uint32_t> Archive::StepInto(std::uint32_t directory,
-                                              const std::string& part) const {
+                                               const std::string& part) const {
     if (part.empty() || part == ".") return directory;
     if (part == "..") {
         const std::uint32_t parent = TableView(header_, table_).Directory(directory).parentOffset;

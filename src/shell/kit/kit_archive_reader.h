@@ -28,8 +28,6 @@ public:
     // The size of that file's contents, -1 when there is no such file.
     long long FileSize(const std::string& innerPath) const;
 
-    const Header& header() const { return header_; }
-
 private:
     Archive(std::string path, const Header& header, std::vector<std::uint8_t> table,
             const WorkingKey& key);

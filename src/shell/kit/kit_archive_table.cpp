@@ -58,7 +58,8 @@ bool DataFits(const Header& header, const FileEntry& entry, std::uint64_t fileSi
 // The walk of the tree: each directory and each file entry may be met once.
 class TreeCheck {
 public:
-    TreeCheck(const TableView& table, std::uint64_t fileSize) : table_(table), fileSize_(fileSize) {}
+    TreeCheck(const TableView& table, std::uint64_t fileSize)
+        : table_(table), fileSize_(fileSize) {}
 
     bool Run() {
         pending_.emplace_back(0, kNoParent);

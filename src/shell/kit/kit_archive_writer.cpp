@@ -46,9 +46,10 @@ public:
 private:
     void AddFolder(const PendingFolder& pending) {
         const ArchiveFolder& folder = *pending.folder;
-        DirectoryEntry directory{pending.offset, pending.parentOffset,
-                                 static_cast<std::uint32_t>(folder.files.size() + folder.folders.size()),
-                                 static_cast<std::uint32_t>(files_.size())};
+        DirectoryEntry directory{
+            pending.offset, pending.parentOffset,
+            static_cast<std::uint32_t>(folder.files.size() + folder.folders.size()),
+            static_cast<std::uint32_t>(files_.size())};
         Append(directories_, kDirectoryEntrySize,
                [&](std::uint8_t* at) { WriteDirectoryEntry(directory, at); });
         std::set<std::vector<std::uint8_t>> namesInFolder;
@@ -65,7 +66,7 @@ private:
     bool AddName(const std::string& name, const std::string& folderPath,
                  std::set<std::vector<std::uint8_t>>& namesInFolder) {
         const auto comparable = MakeComparableName(name, header_.codePage);
-        const bool separator = name.find_first_of("/\\") != std::string::npos;
+        const bool separator = SplitPath(name, header_.codePage).size() != 1;
         if (!comparable || separator) return Fail("unusable name: '" + folderPath + name + "'");
         if (!namesInFolder.insert(comparable->upperName).second) {
             return Fail("names differ only in case: '" + folderPath + name + "'");

@@ -108,8 +108,10 @@ std::string Utf8ToCp932(const std::string& text) {
 size_t Cp932PrefixLength(const std::string& text, size_t maxBytes) {
     size_t at = 0;
     while (at < text.size()) {
-        size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
-        if (at + width > maxBytes || at + width > text.size()) break;
+        // A lead byte at the very end has no trail byte to keep it company.
+        bool pair = IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size();
+        size_t width = pair ? 2 : 1;
+        if (at + width > maxBytes) break;
         at += width;
     }
     return at;

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "shell/kit/kit_archive_lookup.h"
 #include "shell/kit/kit_system.h"
@@ -11,19 +10,26 @@
 namespace kit {
 namespace {
 
-std::optional<std::vector<unsigned char>> ReadPlainFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 long long PlainFileSize(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
     return static_cast<long long>(info.st_size);
+}
+
+// Only regular files: a folder opens as a stream, but reading it fails. Reads
+// go through istream::read, which turns a read error into badbit where the
+// stream buffer itself would throw.
+std::optional<std::vector<unsigned char>> ReadPlainFile(const std::string& path) {
+    if (PlainFileSize(path) < 0) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
@@ -34,7 +40,8 @@ std::optional<std::vector<unsigned char>> ReadResource(const std::string& path) 
     const auto member = archive::FindServingArchive(path);
     if (!member) return ReadPlainFile(path);
     auto contents = member->archive->ReadFile(member->innerPath);
-    if (!contents) AddLogLine("アーカイブの中に指定のファイルは見つかりませんでした:%s\n", path.c_str());
+    if (!contents)
+        AddLogLine("アーカイブの中に指定のファイルは見つかりませんでした:%s\n", path.c_str());
     return contents;
 }
 
