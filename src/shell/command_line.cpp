@@ -17,6 +17,7 @@ const char* const kUsage =
     "Usage: bwk-supply-maker [--data-dir DIR]\n"
     "       bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules]\n"
     "                                 [--no-49-60] [--no-62-up] [--lock SLOT=CARD]...\n"
+    "       bwk-supply-maker pack FOLDER...\n"
     "\n"
     "Builds supplies of ten cards for the deck-building card game: generates them at\n"
     "random, edits them card by card and keeps a named list of them.\n"
@@ -29,6 +30,13 @@ const char* const kUsage =
     "                  sample pack that comes with the program; saved files are kept\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
+    "\n"
+    "Subcommands:\n"
+    "  generate        print generated supplies, one line of ten card numbers each\n"
+    "  pack FOLDER...  write each resource folder into the archive FOLDER.dat\n"
+    "\n"
+    "Environment:\n"
+    "  BWK_ARCHIVE_KEY the key of the resource archives (default: the built-in key)\n"
     "\n"
     "Keys: Ctrl+Q quits, Ctrl+Home restores the window size.\n";
 
