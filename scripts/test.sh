@@ -14,5 +14,5 @@ BUILD_DIR=build-asan BUILD_TYPE=Asan scripts/build.sh -DBWK_BUILD_BENCH=OFF
     ctest --output-on-failure -j2 --timeout 600 -E '^e2e_')
 
 if [ -x fuzz/run.sh ]; then
-    fuzz/run.sh "${FUZZ_SECONDS:-20}"
+    BWK_JOBS=2 fuzz/run.sh "${FUZZ_SECONDS:-20}"
 fi
