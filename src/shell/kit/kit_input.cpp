@@ -27,10 +27,23 @@ void HandleWheel(const SDL_MouseWheelEvent& wheel, InputState& input) {
     input.wheelDelta += static_cast<int>(std::lround(notches * kWheelDeltaPerNotch));
 }
 
+// Outside the window SDL reports no motion; the cursor's place is then taken
+// from the screen, so that it reads as outside the canvas.
+void TakePositionFromScreen(InputState& input) {
+    SDL_Window* window = State().window;
+    int screenX = 0, screenY = 0, windowX = 0, windowY = 0;
+    if (!window) return;
+    SDL_GetGlobalMouseState(&screenX, &screenY);
+    SDL_GetWindowPosition(window, &windowX, &windowY);
+    input.mouseX = static_cast<int>(std::floor((screenX - windowX) / State().sizeFactorX));
+    input.mouseY = static_cast<int>(std::floor((screenY - windowY) / State().sizeFactorY));
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& window, InputState& input) {
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: input.windowActive = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: input.windowActive = false; break;
+        case SDL_WINDOWEVENT_LEAVE: TakePositionFromScreen(input); break;
         default: break;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
+#include "shell/kit/kit_resource.h"
 #include "shell/kit/kit_state.h"
 
 namespace kit {
@@ -43,8 +44,10 @@ void SetLogOutput(bool on) { Settings().logOutput = on; }
 namespace {
 
 void SetIcon(SDL_Window* window, const std::string& path) {
-    if (path.empty()) return;
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    auto bytes = path.empty() ? std::nullopt : ReadResource(path);
+    if (!bytes || bytes->empty()) return;
+    SDL_Surface* icon =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!icon) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
@@ -64,6 +67,14 @@ bool HasUsableDisplay() {
     if (!driver) return false;
     bool fallback = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
     return !fallback || (requested && SDL_strcasecmp(requested, driver) == 0);
+}
+
+// A window system gives the new window the focus (or not) by itself; a
+// headless driver has no focus at all, so its window counts as active.
+bool StartsActive(SDL_Window* window) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool headless = driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+    return headless || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
 Uint32 WindowFlags() {
@@ -112,6 +123,7 @@ int Initialize() {
     state.windowGone = false;
     state.sizeFactorX = state.sizeFactorY = 1.0;
     state.input = InputState{};
+    state.input.windowActive = StartsActive(state.window);
     return 0;
 }
 
