@@ -1,11 +1,9 @@
 #include "kit_session.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 
 KitSession::KitSession() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     kit::SetScreenMode(1024, 512, 32, 60);
     kit::SetWaitForVerticalSync(false);
     ok_ = kit::Initialize() == 0;
@@ -23,11 +21,6 @@ FakeClock::FakeClock(int start) : now(start) {
 }
 
 FakeClock::~FakeClock() { kit::SetTimeSourceForTesting(nullptr, nullptr); }
-
-std::string FixturePath(const std::string& relative) {
-    const char* root = std::getenv("BWK_TEST_DATA");
-    return std::string(root ? root : "tests/fixtures") + "/" + relative;
-}
 
 std::string MakeTempDir() {
     static std::mt19937 random(std::random_device{}());

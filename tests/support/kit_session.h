@@ -29,8 +29,5 @@ public:
     int lastSleep = 0;
 };
 
-// A path inside the fixture folder of the tests.
-std::string FixturePath(const std::string& relative);
-
 // A fresh empty folder under the temporary directory.
 std::string MakeTempDir();

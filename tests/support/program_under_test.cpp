@@ -1,9 +1,7 @@
 #include "program_under_test.h"
 
-#include <cstdlib>
 
 ProgramUnderTest::ProgramUnderTest() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     clock_ = std::make_unique<FakeClock>();
     objects_ = std::make_unique<ProcessObjects>();
     started_ = objects_->gameManager->initialize() == 0;

@@ -1,5 +1,5 @@
-// Every test program runs on SDL's dummy video driver and finds the test
-// fixtures and the sample pack without being told, also when started by hand.
+// Every test program runs on SDL's dummy video driver and finds the sample
+// pack and the scripts without being told, also when started by hand.
 #include <cstdlib>
 
 namespace {
@@ -8,7 +8,6 @@ struct TestEnvironment {
     TestEnvironment() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("BWK_TEST_DATA", BWK_DEFAULT_TEST_DATA, 0);
         setenv("BWK_SAMPLE_DATA", BWK_DEFAULT_SAMPLE_DATA, 0);
         setenv("BWK_SCRIPTS", BWK_DEFAULT_SCRIPTS, 0);
     }

@@ -153,8 +153,6 @@ bool UserCloseRequested(bool clear) {
     return requested;
 }
 
-void RequestUserClose() { State().userCloseRequested = true; }
-
 void End() {
     KitState& state = State();
     if (!state.initialized) return;

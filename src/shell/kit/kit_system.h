@@ -25,7 +25,6 @@ int ProcessMessages();
 // Whether the user asked to close the window (close box); the request stays
 // unless clear is set.
 bool UserCloseRequested(bool clear);
-void RequestUserClose();
 // Closes the window and releases every image, font, text entry and file.
 void End();
 
