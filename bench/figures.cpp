@@ -15,12 +15,12 @@
 
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
-#include "shell/game_manager.h"
+#include "app/game_manager_ex.h"
 #include "shell/kit/kit.h"
-#include "shell/kit/kit_testing.h"
-#include "shell/process_objects.h"
+#include "shell/kit/testing/kit_testing.h"
+#include "app/process_objects.h"
 #include "supply/generator.h"
-#include "supply/generator_panel.h"
+#include "supply/panels/generator_panel.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     // The frame pacing would sleep; the figures are about work, not waiting.
     int fakeNow = 0;
-    kit::SetTimeSourceForTesting([&] { return fakeNow; }, [&](int ms) { fakeNow += ms; });
+    kit::testing::SetTimeSource([&] { return fakeNow; }, [&](int ms) { fakeNow += ms; });
 
     double startWall = WallSeconds();
     ProcessObjects objects;

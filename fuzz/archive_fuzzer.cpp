@@ -7,10 +7,10 @@
 
 #include "archive_seed_key.h"
 #include "fuzz_support.h"
-#include "shell/kit/kit_archive_reader.h"
-#include "shell/kit/kit_archive_table.h"
+#include "shell/archive/archive_reader.h"
+#include "shell/archive/archive_table.h"
 
-namespace ka = kit::archive;
+namespace ka = ::archive;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "archive_seed_key.h"
-#include "shell/kit/kit_archive_writer.h"
+#include "shell/archive/archive_writer.h"
 
-namespace ka = kit::archive;
+namespace ka = ::archive;
 
 namespace {
 

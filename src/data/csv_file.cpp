@@ -21,8 +21,8 @@ std::string ShownField(const std::string& field) {
 
 }  // namespace
 
-CCsvFile::CCsvFile(const std::string& path) : path(path) {
-    handle = kit::OpenFile(path);
+CCsvFile::CCsvFile(const std::string& path, Source source) : path(path) {
+    handle = source == Source::kPlainFile ? kit::OpenPlainFile(path) : kit::OpenFile(path);
     if (handle == 0) {
         ErrorBox("ERROR with opening file:%s", path.c_str());
         return;

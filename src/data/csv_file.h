@@ -9,7 +9,10 @@ class CCsvFile {
 public:
     // Opens the file; when that fails, shows "ERROR with opening file:" and
     // the path in the error box and leaves isOpen at 0.
-    explicit CCsvFile(const std::string& path);
+    // A plain file is read from the file system even where a resource
+    // archive would serve the path.
+    enum class Source { kResource, kPlainFile };
+    explicit CCsvFile(const std::string& path, Source source = Source::kResource);
     ~CCsvFile();
     CCsvFile(const CCsvFile&) = delete;
     CCsvFile& operator=(const CCsvFile&) = delete;

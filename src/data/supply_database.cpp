@@ -9,7 +9,6 @@
 #include "data/atomic_file_write.h"
 #include "data/csv_file.h"
 #include "shell/error_message.h"
-#include "shell/kit/kit_archive.h"
 #include "shell/kit/kit_encoding.h"
 
 const char kSupplyDataBasePath[] = "Baggage/Misc/SupplyDataBase.csv";
@@ -58,11 +57,7 @@ bool IsPlainFile(const char* path) {
 // database comes from wherever the resources come from.
 std::unique_ptr<CCsvFile> OpenSupplyDataBase() {
     if (!IsPlainFile(kSupplyDataBasePath)) return std::make_unique<CCsvFile>(kSupplyDataBasePath);
-    const bool archivesInUse = kit::ArchiveFilesInUse();
-    kit::UseArchiveFiles(false);
-    auto file = std::make_unique<CCsvFile>(kSupplyDataBasePath);
-    kit::UseArchiveFiles(archivesInUse);
-    return file;
+    return std::make_unique<CCsvFile>(kSupplyDataBasePath, CCsvFile::Source::kPlainFile);
 }
 
 }  // namespace

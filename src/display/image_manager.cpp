@@ -6,7 +6,7 @@
 
 #include "shell/error_message.h"
 #include "shell/kit/kit.h"
-#include "shell/process_objects.h"
+#include "shell/current_instance.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void CImageManagerEX::LoadImages(int32_t mode) {
     smallFont = CreateToolFont(11);
 }
 
-CImageManagerEX& ImageManager() { return *ProcessObjects::Current().imageManager; }
+CImageManagerEX& ImageManager() { return CurrentInstance<CImageManagerEX>::Get(); }
 
 void DrawFormatText(int x, int y, uint32_t colour, uint32_t edgeColour, int font, int32_t align,
                     const char* format, ...) {

@@ -1,12 +1,12 @@
 #include "display/scene_holder.h"
 
-#include "shell/process_objects.h"
+#include "shell/current_instance.h"
 
 CSceneHolder::CSceneHolder() : overlayRoot(new CDisplayObject(nullptr, 0)) {}
 
-int32_t CSceneHolder::CreateScene() {
+int32_t CSceneHolder::CreateScene(std::unique_ptr<CScene> scene) {
     if (currentScene) return -1;
-    currentScene = MakeToolScene();
+    currentScene = std::move(scene);
     currentScene->Setup();
     return 0;
 }
@@ -27,4 +27,4 @@ void CSceneHolder::DrawStep() {
 
 void CSceneHolder::DeleteScene() { currentScene.reset(); }
 
-CSceneHolder& SceneHolder() { return *ProcessObjects::Current().sceneHolder; }
+CSceneHolder& SceneHolder() { return CurrentInstance<CSceneHolder>::Get(); }

@@ -10,8 +10,8 @@
 class CSceneHolder {
 public:
     CSceneHolder();
-    // Makes the tool's scene current and sets it up; -1 when a scene already runs.
-    int32_t CreateScene();
+    // Makes the scene current and sets it up; -1 when a scene already runs.
+    int32_t CreateScene(std::unique_ptr<CScene> scene);
     // The frame's update and draw steps; nothing at all without a scene.
     void UpdateStep();
     void DrawStep();
@@ -22,6 +22,3 @@ public:
 };
 
 CSceneHolder& SceneHolder();
-
-// The tool's one scene, not yet set up.
-std::unique_ptr<CScene> MakeToolScene();

@@ -11,10 +11,10 @@
 #include "mainscene/main_base.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
-#include "supply/card_list.h"
+#include "supply/panels/card_list.h"
 #include "supply/generator.h"
-#include "supply/generator_panel.h"
-#include "supply/supply_list.h"
+#include "supply/panels/generator_panel.h"
+#include "supply/panels/supply_list.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ Panel* AddPanel(Sequence_Main* scene, int32_t key) {
 
 }  // namespace
 
-std::unique_ptr<CScene> MakeToolScene() { return std::make_unique<Sequence_Main>(); }
 
 int32_t Sequence_Main::Setup() {
     LoadCardCatalogue();

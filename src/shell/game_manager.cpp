@@ -9,10 +9,11 @@
 #include "shell/frame_timer.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit.h"
-#include "shell/process_objects.h"
-#include "shell/startup_steps.h"
+#include "shell/system_fonts.h"
 
 int32_t frameCount = 0;
+
+int32_t FrameCount() { return frameCount; }
 
 namespace {
 
@@ -30,6 +31,8 @@ void StallForCaptureKey() {
 }  // namespace
 
 void CGameManager::makeKitSettings() {
+    kit::SetProgramName("bwk-supply-maker");
+    kit::SetSystemFontFiles(SystemFontFiles());
     kit::SetWindowIconFile("Book/ui/icon.png");
     // A second copy of the program always starts normally on this platform.
     kit::SetLogOutput(false);
@@ -72,14 +75,14 @@ int CGameManager::initialize() {
     if (setupBeforeInit() < 0) return -1;
     if (kit::Initialize() == -1) return -1;
     if (kit::SetDrawTarget(kit::kBackBuffer) != 0) return -1;
-    startup::LoadSettings();
+    loadSettings();
     showLoadingPicture();
-    ProcessObjects::Current().frameTimer = std::make_unique<CFrameTimer>();
-    frameTimer = ProcessObjects::Current().frameTimer.get();
+    ownedFrameTimer_ = std::make_unique<CFrameTimer>();
+    frameTimer = ownedFrameTimer_.get();
     mainEventManager = new EventManager();
-    startup::LoadImagesAndFonts();
+    loadImagesAndFonts();
     makeCanvas();
-    startup::CreateScene();
+    createScene();
     kit::SeedRandom(static_cast<unsigned int>(time(nullptr)));
     return setupAfterInit() < 0 ? -1 : 0;
 }
@@ -102,7 +105,7 @@ bool CGameManager::runFramePass() {
 
 int CGameManager::update() {
     if (onUpdateBegin() < 0) return -1;
-    startup::UpdateScene();
+    updateScene();
     mainEventManager->Update();
     return onUpdateEnd() < 0 ? -1 : 0;
 }
@@ -116,7 +119,7 @@ void CGameManager::presentCanvas() {
 
 int CGameManager::draw() {
     if (onDrawBegin() < 0) return -1;
-    startup::DrawScene();
+    drawScene();
     kit::DrawFormattedText(0, 502, kit::MakeColour(255, 255, 255), "[%.1f]", frameTimer->fps);
     presentCanvas();
     if (Input().captureKeyPressed) StallForCaptureKey();
@@ -139,19 +142,6 @@ void CGameManager::shutDown() {
     onRelease();
     delete mainEventManager;
     mainEventManager = nullptr;
-    startup::DeleteScene();
+    deleteScene();
     kit::End();
-}
-
-int CGameManagerEX::setupBeforeInit() {
-    startup::UseResourceArchives();
-    return 0;
-}
-
-int CGameManagerEX::setupAfterInit() {
-    kit::SetDefaultFontSize(11);
-    kit::SetDebugTextFontSize(11);
-    kit::SetDrawMode(kit::kDrawBilinear);
-    // Alt and F10 never open a window menu on this platform.
-    return 0;
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The application object: start-up, the frame loop's passes and shut-down.
 #include <cstdint>
+#include <memory>
 
-class CFrameTimer;
+#include "shell/frame_timer.h"
 
 // Frame-loop passes begun so far.
 extern int32_t frameCount;
+int32_t FrameCount();
 
 class CGameManager {
 public:
     int canvas = 0;                     // the 1024 x 512 image every frame is drawn into
-    CFrameTimer* frameTimer = nullptr;  // not owned
+    CFrameTimer* frameTimer = nullptr;  // made during start-up
 
     virtual ~CGameManager() = default;
     // Hooks: a negative result ends the program (except onRelease's).
@@ -35,17 +37,21 @@ public:
     int draw();
     void keyCommand();
 
+protected:
+    // The program's own steps, each called at its place in start-up, in every
+    // frame, or at shut-down.
+    virtual void loadSettings() {}
+    virtual void loadImagesAndFonts() {}
+    virtual void createScene() {}
+    virtual void updateScene() {}
+    virtual void drawScene() {}
+    virtual void deleteScene() {}
+
 private:
+    std::unique_ptr<CFrameTimer> ownedFrameTimer_;
+
     void makeKitSettings();
     void showLoadingPicture();
     void makeCanvas();
     void presentCanvas();
 };
-
-class CGameManagerEX : public CGameManager {
-public:
-    int setupBeforeInit() override;
-    int setupAfterInit() override;
-};
-
-CGameManagerEX& GameManager();

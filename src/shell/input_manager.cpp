@@ -2,7 +2,7 @@
 
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_system.h"
-#include "shell/process_objects.h"
+#include "shell/current_instance.h"
 
 void CInputManager::Update() {
     captureKeyPressed = false;
@@ -50,4 +50,4 @@ void CInputManager::UpdateMouseButtons() {
     }
 }
 
-CInputManager& Input() { return *ProcessObjects::Current().input; }
+CInputManager& Input() { return CurrentInstance<CInputManager>::Get(); }

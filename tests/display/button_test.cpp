@@ -3,7 +3,7 @@
 #include "display/button_object.h"
 #include "shell/event_manager.h"
 #include "shell/input_manager.h"
-#include "shell/process_objects.h"
+#include "app/process_objects.h"
 
 namespace {
 

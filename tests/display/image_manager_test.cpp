@@ -5,7 +5,7 @@
 #include "display/image_manager.h"
 #include "kit_session.h"
 #include "scoped_data_folder.h"
-#include "shell/process_objects.h"
+#include "app/process_objects.h"
 
 namespace {
 

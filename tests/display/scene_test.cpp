@@ -58,7 +58,7 @@ TEST_F(ToolStartTest, StartsOnTheSamplePackWithoutAnyMessageAndRefusesASecondSce
     ASSERT_TRUE(program.started());
     CScene* first = SceneHolder().currentScene.get();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(SceneHolder().CreateScene(), -1);
+    EXPECT_EQ(SceneHolder().CreateScene(std::make_unique<CountingScene>()), -1);
     EXPECT_EQ(SceneHolder().currentScene.get(), first);
     ::testing::internal::CaptureStderr();
     for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(program.Step());

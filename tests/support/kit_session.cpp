@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <random>
 
+#include "shell/system_fonts.h"
+
 KitSession::KitSession() {
     kit::SetScreenMode(1024, 512, 32, 60);
     kit::SetWaitForVerticalSync(false);
+    kit::SetSystemFontFiles(SystemFontFiles());
     ok_ = kit::Initialize() == 0;
 }
 
 KitSession::~KitSession() { kit::End(); }
 
 FakeClock::FakeClock(int start) : now(start) {
-    kit::SetTimeSourceForTesting([this] { return now; },
+    kit::testing::SetTimeSource([this] { return now; },
                                  [this](int ms) {
                                      now += ms;
                                      slept += ms;
@@ -20,7 +23,7 @@ FakeClock::FakeClock(int start) : now(start) {
                                  });
 }
 
-FakeClock::~FakeClock() { kit::SetTimeSourceForTesting(nullptr, nullptr); }
+FakeClock::~FakeClock() { kit::testing::SetTimeSource(nullptr, nullptr); }
 
 std::string MakeTempDir() {
     static std::mt19937 random(std::random_device{}());

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/kit/kit.h"
-#include "shell/kit/kit_testing.h"
+#include "shell/kit/testing/kit_testing.h"
 
 // Opens the kit's window for one test and closes it afterwards.
 class KitSession {

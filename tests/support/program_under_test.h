@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "kit_session.h"
-#include "shell/game_manager.h"
+#include "app/game_manager_ex.h"
 #include "shell/input_manager.h"
-#include "shell/process_objects.h"
+#include "app/process_objects.h"
 
 class ProgramUnderTest {
 public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/kit/kit_state.h"
+#include "internal/kit_state.h"
 
 namespace kit {
 namespace {
@@ -44,6 +44,8 @@ SDL_FRect CentredRect(float x, float y, int width, int height, double scale, dou
 }
 
 }  // namespace
+
+void ResetDrawState() { drawState = DrawState{}; }
 
 void ApplyTextureDrawState(SDL_Texture* texture, bool transparent) {
     SDL_SetTextureColorMod(texture, drawState.red, drawState.green, drawState.blue);

@@ -30,17 +30,20 @@ bool IsCrLfAt(const OpenedFile& file, size_t at) {
     return at + 1 < file.bytes.size() && file.bytes[at] == '\r' && file.bytes[at + 1] == '\n';
 }
 
-}  // namespace
-
-long long GetFileSize(const std::string& path) { return ResourceSize(path); }
-
-int OpenFile(const std::string& path) {
-    auto bytes = ReadResource(path);
+int OpenBytes(std::optional<std::vector<unsigned char>> bytes) {
     if (!bytes) return 0;
     int handle = nextHandle++;
     openFiles[handle].bytes = std::move(*bytes);
     return handle;
 }
+
+}  // namespace
+
+long long GetFileSize(const std::string& path) { return ResourceSize(path); }
+
+int OpenFile(const std::string& path) { return OpenBytes(ReadResource(path)); }
+
+int OpenPlainFile(const std::string& path) { return OpenBytes(ReadPlainFile(path)); }
 
 long long ReadFile(void* buffer, size_t size, int handle) {
     OpenedFile* file = Find(handle);

@@ -10,6 +10,8 @@ namespace kit {
 long long GetFileSize(const std::string& path);
 // A handle > 0, or 0 when the file cannot be opened.
 int OpenFile(const std::string& path);
+// OpenFile for the plain file at path, never a member of a resource archive.
+int OpenPlainFile(const std::string& path);
 // Reads up to size bytes; returns the number read (0 at the end), -1 for a bad handle.
 long long ReadFile(void* buffer, size_t size, int handle);
 // Reads one line into buffer, which gets a terminating zero. A line ends

@@ -12,17 +12,14 @@
 #include <vector>
 
 #include "shell/kit/kit_encoding.h"
-#include "shell/kit/kit_state.h"
+#include "internal/kit_state.h"
 #include "shell/kit/kit_text.h"
 
 namespace kit {
 namespace {
 
-// The kit's own font when no private font is known: a free Japanese face.
-const char* const kSystemFontPaths[] = {
-    "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
+// The kit's own font when no private font is known, first that opens.
+std::vector<std::string> systemFontPaths;
 
 struct PrivateFace {
     std::string family;  // UTF-8
@@ -100,8 +97,8 @@ TTF_Font* OpenFont(const PrivateFace* face, int size) {
         SDL_RWops* stream = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
         return TTF_OpenFontRW(stream, 1, size);
     }
-    for (const char* path : kSystemFontPaths) {
-        if (TTF_Font* font = TTF_OpenFont(path, size)) return font;
+    for (const std::string& path : systemFontPaths) {
+        if (TTF_Font* font = TTF_OpenFont(path.c_str(), size)) return font;
     }
     return nullptr;
 }
@@ -174,7 +171,10 @@ void EndFonts() {
     fonts.clear();
     privateFaces.clear();
     defaultFont = -1;
+    defaultFontSize = 16;
 }
+
+void SetSystemFontFiles(const std::vector<std::string>& paths) { systemFontPaths = paths; }
 
 int SetFontSpacing(int handle, int spacing) {
     Font* font = FindFont(handle);

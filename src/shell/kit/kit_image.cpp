@@ -5,7 +5,7 @@
 
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_resource.h"
-#include "shell/kit/kit_state.h"
+#include "internal/kit_state.h"
 
 namespace kit {
 namespace {
@@ -68,7 +68,10 @@ void DeleteAllImages() {
     images.clear();
 }
 
-void EndImages() { DeleteAllImages(); }
+void EndImages() {
+    DeleteAllImages();
+    drawableCreation = false;
+}
 
 int GetImageSize(int image, int* width, int* height) {
     auto found = images.find(image);

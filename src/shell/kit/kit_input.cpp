@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/kit/kit_state.h"
+#include "internal/kit_state.h"
 
 namespace kit {
 namespace {

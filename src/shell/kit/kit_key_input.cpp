@@ -6,7 +6,7 @@
 #include <map>
 
 #include "shell/kit/kit_encoding.h"
-#include "shell/kit/kit_state.h"
+#include "internal/kit_state.h"
 #include "shell/kit/kit_text.h"
 #include "shell/kit/kit_time.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "shell/kit/kit_archive_lookup.h"
+#include "internal/kit_state.h"
 #include "shell/kit/kit_system.h"
 
 namespace kit {
@@ -15,6 +15,8 @@ long long PlainFileSize(const std::string& path) {
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
     return static_cast<long long>(info.st_size);
 }
+
+}  // namespace
 
 // Only regular files: a folder opens as a stream, but reading it fails. Reads
 // go through istream::read, which turns a read error into badbit where the
@@ -32,12 +34,10 @@ std::optional<std::vector<unsigned char>> ReadPlainFile(const std::string& path)
     return bytes;
 }
 
-}  // namespace
-
 // A path under a folder with an archive is served by the archive alone, so
 // that a file missing from it is missing, whatever plain files exist.
 std::optional<std::vector<unsigned char>> ReadResource(const std::string& path) {
-    const auto member = archive::FindServingArchive(path);
+    const auto member = Archives().FindServingArchive(path);
     if (!member) return ReadPlainFile(path);
     auto contents = member->archive->ReadFile(member->innerPath);
     if (!contents)
@@ -46,7 +46,7 @@ std::optional<std::vector<unsigned char>> ReadResource(const std::string& path) 
 }
 
 long long ResourceSize(const std::string& path) {
-    const auto member = archive::FindServingArchive(path);
+    const auto member = Archives().FindServingArchive(path);
     if (!member) return PlainFileSize(path);
     return member->archive->FileSize(member->innerPath);
 }

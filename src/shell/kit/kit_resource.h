@@ -9,6 +9,8 @@ namespace kit {
 
 // The whole contents of the resource, or nothing when it cannot be read.
 std::optional<std::vector<unsigned char>> ReadResource(const std::string& path);
+// The contents of the plain file at path, never of an archive member.
+std::optional<std::vector<unsigned char>> ReadPlainFile(const std::string& path);
 // The resource's size, -1 when it does not exist.
 long long ResourceSize(const std::string& path);
 

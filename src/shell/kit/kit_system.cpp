@@ -11,7 +11,7 @@
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
 #include "shell/kit/kit_resource.h"
-#include "shell/kit/kit_state.h"
+#include "internal/kit_state.h"
 
 namespace kit {
 
@@ -40,6 +40,7 @@ void SetScreenMode(int width, int height, int /*colourBits*/, int /*refreshRate*
     Settings().height = height;
 }
 void SetLogOutput(bool on) { Settings().logOutput = on; }
+void SetProgramName(const std::string& name) { Settings().programName = name; }
 
 namespace {
 
@@ -54,7 +55,9 @@ void SetIcon(SDL_Window* window, const std::string& path) {
 }
 
 int Fail(const char* what) {
-    std::fprintf(stderr, "bwk-supply-maker: %s: %s\n", what, SDL_GetError());
+    const std::string& name = Settings().programName;
+    std::fprintf(stderr, "%s%s%s: %s\n", name.c_str(), name.empty() ? "" : ": ", what,
+                 SDL_GetError());
     SDL_Quit();
     return -1;
 }
@@ -155,6 +158,8 @@ bool UserCloseRequested(bool clear) {
 
 void End() {
     KitState& state = State();
+    ResetDrawState();
+    ResetArchives();
     if (!state.initialized) return;
     EndTextEntries();
     EndFonts();

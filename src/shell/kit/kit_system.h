@@ -15,6 +15,8 @@ void SetWindowResizable(bool resizable);
 void SetWaitForVerticalSync(bool wait);
 void SetScreenMode(int width, int height, int colourBits, int refreshRate);
 void SetLogOutput(bool on);
+// The name that starts the kit's own lines on stderr ("NAME: what failed").
+void SetProgramName(const std::string& name);
 
 // Opens the window and the renderer: 0 on success, -1 on failure (a line on
 // stderr says why, for example when no display is available).
@@ -25,7 +27,9 @@ int ProcessMessages();
 // Whether the user asked to close the window (close box); the request stays
 // unless clear is set.
 bool UserCloseRequested(bool clear);
-// Closes the window and releases every image, font, text entry and file.
+// Closes the window and releases every image, font, text entry and file;
+// the draw settings and the archive settings go back to their defaults, so
+// a new Initialize starts as the first one did.
 void End();
 
 bool IsWindowActive();

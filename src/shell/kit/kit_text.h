@@ -2,6 +2,7 @@
 // Fonts and text. Every text is Shift-JIS (CP932); the kit converts it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -19,7 +20,10 @@ int MeasureText(const std::string& text, int font);
 int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int font,
                      uint32_t edgeColour);
 
-// The kit's own font, used for its formatted text.
+// TrueType files tried in order for the kit's own font, which is used for
+// its formatted text and for faces that no font is known by.
+void SetSystemFontFiles(const std::vector<std::string>& paths);
+// The size of the kit's own font.
 void SetDefaultFontSize(int size);
 int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

@@ -5,13 +5,12 @@
 #include <chrono>
 #include <cstdint>
 
+#include "internal/kit_state.h"
+
 namespace kit {
-namespace {
 
 std::function<int()> clockOverride;
 std::function<void(int)> sleepOverride;
-
-}  // namespace
 
 int GetTimeMs() {
     if (clockOverride) return clockOverride();
@@ -25,11 +24,6 @@ int GetTimeMs() {
 void SleepMs(int milliseconds) {
     if (sleepOverride) return sleepOverride(milliseconds);
     if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
-}
-
-void SetTimeSourceForTesting(std::function<int()> clock, std::function<void(int)> sleep) {
-    clockOverride = std::move(clock);
-    sleepOverride = std::move(sleep);
 }
 
 }  // namespace kit

@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "app/entry_point.h"
+#include "app/pack_command.h"
+#include "app/user_data_folder.h"
+#include "supply/generate_command.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: bwk-supply-maker [--data-dir DIR]\n"
+    "       bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules]\n"
+    "                                 [--no-49-60] [--no-62-up] [--lock SLOT=CARD]...\n"
+    "       bwk-supply-maker pack FOLDER...\n"
+    "\n"
+    "Builds supplies of ten cards for the deck-building card game: generates them at\n"
+    "random, edits them card by card and keeps a named list of them.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR  use DIR as the data folder (pictures, font, card master file,\n"
+    "                  supply database); default: the current directory\n"
+    "  --user-data     use the user's data folder, ~/.local/share/bwk-supply-maker\n"
+    "                  (or under $XDG_DATA_HOME), adding whatever it lacks from the\n"
+    "                  sample pack that comes with the program; saved files are kept\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "\n"
+    "Subcommands:\n"
+    "  generate        print generated supplies, one line of ten card numbers each\n"
+    "  pack FOLDER...  write each resource folder into the archive FOLDER.dat\n"
+    "\n"
+    "Environment:\n"
+    "  BWK_ARCHIVE_KEY the key of the resource archives (default: the built-in key)\n"
+    "\n"
+    "Keys: Ctrl+Q quits, Ctrl+Home restores the window size.\n";
+
+int UsageError(const char* message, const char* argument) {
+    std::fprintf(stderr, "bwk-supply-maker: %s%s\n%s", message, argument, kUsage);
+    return 2;
+}
+
+bool ChangeToDataDir(const char* directory) {
+    if (chdir(directory) == 0) return true;
+    std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", directory,
+                 std::strerror(errno));
+    return false;
+}
+
+bool ChangeToUserDataFolder(const char* executable) {
+    auto pack = FindSamplePack(executable);
+    if (!pack) {
+        std::fprintf(stderr, "bwk-supply-maker: the sample pack is not installed beside the program\n");
+        return false;
+    }
+    auto folder = PrepareUserDataFolder(*pack);
+    return folder && ChangeToDataDir(folder->c_str());
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "generate") {
+        return RunGenerateCommand(argc - 1, argv + 1);
+    }
+    if (argc >= 2 && std::string(argv[1]) == "pack") {
+        return RunPackCommand(argc - 1, argv + 1);
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("bwk-supply-maker %s\n", BWK_VERSION_TEXT);
+            return 0;
+        }
+        if (argument == "--data-dir") {
+            if (i + 1 >= argc) return UsageError("--data-dir needs a folder", "");
+            if (!ChangeToDataDir(argv[++i])) return 1;
+            continue;
+        }
+        if (argument == "--user-data") {
+            if (!ChangeToUserDataFolder("/proc/self/exe")) return 1;
+            continue;
+        }
+        return UsageError("unknown argument: ", argv[i]);
+    }
+    return RunTool();
+}

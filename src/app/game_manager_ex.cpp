@@ -1,0 +1,34 @@
+#include "app/game_manager_ex.h"
+
+#include <memory>
+
+#include "app/archive_key_setting.h"
+#include "app/process_objects.h"
+#include "data/config.h"
+#include "display/image_manager.h"
+#include "display/scene_holder.h"
+#include "mainscene/sequence_main.h"
+#include "shell/kit/kit.h"
+#include "shell/kit/kit_archive.h"
+
+int CGameManagerEX::setupBeforeInit() {
+    kit::UseArchiveFiles(true);
+    kit::SetArchiveExtension("dat");
+    kit::SetArchiveKey(ArchiveKeySetting());
+    return 0;
+}
+
+int CGameManagerEX::setupAfterInit() {
+    kit::SetDefaultFontSize(11);
+    kit::SetDebugTextFontSize(11);
+    kit::SetDrawMode(kit::kDrawBilinear);
+    // Alt and F10 never open a window menu on this platform.
+    return 0;
+}
+
+void CGameManagerEX::loadSettings() { ProcessObjects::Current().config->ReadSettings(); }
+void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }
+void CGameManagerEX::createScene() { SceneHolder().CreateScene(std::make_unique<Sequence_Main>()); }
+void CGameManagerEX::updateScene() { SceneHolder().UpdateStep(); }
+void CGameManagerEX::drawScene() { SceneHolder().DrawStep(); }
+void CGameManagerEX::deleteScene() { SceneHolder().DeleteScene(); }

@@ -1,0 +1,76 @@
+#include "app/pack_command.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "data/atomic_file_write.h"
+#include "app/archive_key_setting.h"
+#include "shell/archive/archive_writer.h"
+#include "app/pack_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kUsage[] =
+    "usage: bwk-supply-maker pack FOLDER...\n"
+    "  Writes each FOLDER as the resource archive FOLDER.dat beside it. The key is\n"
+    "  taken from the environment variable BWK_ARCHIVE_KEY (default: the program's\n"
+    "  own key); the program must run with the same key to read the archives.\n";
+
+// The folder without a trailing separator; empty for the root.
+fs::path FolderPath(const std::string& argument) {
+    fs::path folder = fs::absolute(argument).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return folder.has_filename() ? folder : fs::path();
+}
+
+bool PackFolder(const std::string& argument) {
+    const fs::path folder = FolderPath(argument);
+    std::error_code statusError;
+    if (folder.empty() || !fs::is_directory(folder, statusError)) {
+        std::fprintf(stderr, "bwk-supply-maker: not a folder that can be packed: %s\n",
+                     argument.c_str());
+        return false;
+    }
+    archive::ArchiveFolder tree;
+    std::string error;
+    if (!ReadFolderTree(folder.string(), tree, error)) {
+        std::fprintf(stderr, "bwk-supply-maker: %s\n", error.c_str());
+        return false;
+    }
+    const auto built =
+        archive::BuildArchive(tree, archive::MakeWorkingKey(ArchiveKeySetting()));
+    if (!built.error.empty()) {
+        std::fprintf(stderr, "bwk-supply-maker: cannot pack %s: %s\n", argument.c_str(),
+                     built.error.c_str());
+        return false;
+    }
+    const std::string archivePath = folder.string() + ".dat";
+    if (!WriteFileAtomically(archivePath, std::string(built.bytes.begin(), built.bytes.end()))) {
+        std::fprintf(stderr, "bwk-supply-maker: cannot write %s\n", archivePath.c_str());
+        return false;
+    }
+    std::printf("%s: %zu bytes\n", archivePath.c_str(), built.bytes.size());
+    return true;
+}
+
+}  // namespace
+
+int RunPackCommand(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    bool allPacked = true;
+    for (int i = 1; i < argc; ++i) allPacked = PackFolder(argv[i]) && allPacked;
+    return allPacked ? 0 : 1;
+}

@@ -1,0 +1,61 @@
+#include "app/user_data_folder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::error_code& error) {
+    for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error)) continue;
+        fs::path target = to / fs::relative(entry->path(), from, error);
+        if (error || fs::exists(target, error)) continue;
+        fs::create_directories(target.parent_path(), error);
+        if (!error) fs::copy_file(entry->path(), target, fs::copy_options::skip_existing, error);
+        if (error) return false;
+    }
+    return !error;
+}
+
+}  // namespace
+
+std::string UserDataFolderPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (dataHome && *dataHome) {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home ? home : ".") / ".local" / "share";
+    }
+    return (base / "bwk-supply-maker").string();
+}
+
+std::optional<std::string> FindSamplePack(const std::string& executablePath) {
+    std::error_code error;
+    fs::path directory = fs::canonical(executablePath, error).parent_path();
+    if (error) return std::nullopt;
+    for (const fs::path& candidate :
+         {directory / "sample-data", directory / ".." / "share" / "bwk-supply-maker" / "sample-data"}) {
+        if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error).string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) {
+    fs::path folder = UserDataFolderPath();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) CopyMissingFiles(samplePack, folder, error);
+    if (error) {
+        std::fprintf(stderr, "bwk-supply-maker: cannot prepare the data folder %s: %s\n",
+                     folder.c_str(), error.message().c_str());
+        return std::nullopt;
+    }
+    return folder.string();
+}

@@ -1,0 +1,110 @@
+#include "shell/archive/archive_lookup.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "shell/archive/archive_name.h"
+
+namespace archive {
+namespace {
+
+const size_t kKeyTextLength = 12;
+
+// The names of the absolute path from the root, "." and ".." resolved;
+// nothing when the working directory is gone.
+std::vector<std::string> AbsoluteNames(const std::string& path) {
+    std::string full = path;
+    if (path.empty() || path[0] != '/') {
+        std::error_code error;
+        const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+        if (error) return {};
+        full = workingDirectory.string() + "/" + path;
+    }
+    std::vector<std::string> names;
+    for (const std::string& part : SplitPath(full, kShiftJisCodePage)) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!names.empty()) names.pop_back();
+        } else {
+            names.push_back(part);
+        }
+    }
+    return names;
+}
+
+std::string JoinFrom(const std::vector<std::string>& names, size_t first) {
+    std::string joined;
+    for (size_t index = first; index < names.size(); ++index) {
+        joined += (index == first ? "" : "/") + names[index];
+    }
+    return joined;
+}
+
+}  // namespace
+
+bool ArchiveLookup::FileIdentity::operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedNanoseconds == other.modifiedNanoseconds;
+}
+
+void ArchiveLookup::Use(bool use) {
+    use_ = use;
+    remembered_.reset();
+}
+
+void ArchiveLookup::SetExtension(const std::string& extension) {
+    extension_ = extension;
+    remembered_.reset();
+}
+
+void ArchiveLookup::SetKeyText(const std::string& keyText) {
+    keyText_ = keyText.substr(0, kKeyTextLength);
+    remembered_.reset();
+}
+
+std::optional<ArchiveLookup::FileIdentity> ArchiveLookup::IdentityOf(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileIdentity{static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
+                        static_cast<long long>(info.st_size),
+                        info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+std::optional<ArchiveMember> ArchiveLookup::FromRemembered(const std::string& absolutePath) {
+    if (!remembered_) return std::nullopt;
+    const std::string& folder = remembered_->folder;
+    if (absolutePath.compare(0, folder.size() + 1, folder + "/") != 0) return std::nullopt;
+    const auto identity = IdentityOf(remembered_->archivePath);
+    if (!identity || !(*identity == remembered_->identity)) {
+        remembered_.reset();
+        return std::nullopt;
+    }
+    return ArchiveMember{remembered_->archive, absolutePath.substr(folder.size() + 1)};
+}
+
+std::shared_ptr<const Archive> ArchiveLookup::OpenAndRemember(const std::string& folder) {
+    const std::string archivePath = folder + "." + extension_;
+    const auto identity = IdentityOf(archivePath);
+    if (!identity) return nullptr;
+    std::shared_ptr<const Archive> opened = Archive::Open(archivePath, MakeWorkingKey(keyText_));
+    if (opened) remembered_ = RememberedArchive{folder, archivePath, *identity, opened};
+    return opened;
+}
+
+std::optional<ArchiveMember> ArchiveLookup::FindServingArchive(const std::string& path) {
+    if (!use_) return std::nullopt;
+    const std::vector<std::string> names = AbsoluteNames(path);
+    if (names.empty()) return std::nullopt;
+    const std::string absolutePath = "/" + JoinFrom(names, 0);
+    if (auto member = FromRemembered(absolutePath)) return member;
+    std::string folder;
+    for (size_t count = 1; count < names.size(); ++count) {
+        folder += "/" + names[count - 1];
+        if (auto opened = OpenAndRemember(folder)) return ArchiveMember{opened, JoinFrom(names, count)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace archive

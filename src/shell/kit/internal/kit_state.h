@@ -1,0 +1,76 @@
+#pragma once
+// State shared by the kit's own files. Nothing outside the kit sees it.
+#include <SDL.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/archive/archive_lookup.h"
+
+namespace kit {
+
+struct WindowSettings {
+    std::string title;  // Shift-JIS
+    std::string iconPath;
+    bool userCloseDestroysWindow = true;
+    bool runWhileInactive = false;
+    bool windowed = true;
+    bool resizable = false;
+    bool waitForVerticalSync = true;
+    int width = 640;
+    int height = 480;
+    bool logOutput = true;
+    std::string programName;
+};
+
+struct InputState {
+    std::array<char, 256> keys{};
+    int mouseButtons = 0;
+    int mouseX = 0;
+    int mouseY = 0;
+    int wheelDelta = 0;  // 120 per notch
+    bool windowActive = true;
+};
+
+struct KitState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool initialized = false;
+    bool userCloseRequested = false;
+    bool windowGone = false;
+    double sizeFactorX = 1.0;
+    double sizeFactorY = 1.0;
+    InputState input;
+};
+
+WindowSettings& Settings();
+KitState& State();
+
+// A clock and a sleep that replace the real ones while set; only tests set them.
+extern std::function<int()> clockOverride;
+extern std::function<void(int)> sleepOverride;
+
+// The archives that serve resource paths.
+archive::ArchiveLookup& Archives();
+
+// Kept by each kit part and called on End (in reverse order of creation).
+void EndTextEntries();
+void EndFonts();
+void EndImages();
+// Back to the settings of a kit that was never used; also called on End.
+void ResetDrawState();
+void ResetArchives();
+
+// Handle one SDL event in the input state, the text entry, the window state.
+void HandleInputEvent(const SDL_Event& event);
+void HandleKeyInputEvent(const SDL_Event& event);
+
+// Draw state to apply before every draw.
+void ApplyTextureDrawState(SDL_Texture* texture, bool transparent);
+SDL_Texture* FindTexture(int image);
+void ReapplyDrawArea();
+int SdlScancodeFromScanCode(int scanCode);
+int DefaultFontHandle();
+
+}  // namespace kit

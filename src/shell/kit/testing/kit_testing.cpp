@@ -1,0 +1,126 @@
+#include "shell/kit/testing/kit_testing.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "shell/kit/kit_input.h"
+#include "internal/kit_state.h"
+
+namespace kit::testing {
+
+void SetTimeSource(std::function<int()> clock, std::function<void(int)> sleep) {
+    clockOverride = std::move(clock);
+    sleepOverride = std::move(sleep);
+}
+namespace {
+
+// Where the last pushed motion put the mouse: button events carry it, as
+// real ones do, also before the kit has taken the motion.
+int pushedMouseX = 0;
+int pushedMouseY = 0;
+
+Uint32 WindowId() { return State().window ? SDL_GetWindowID(State().window) : 0; }
+
+Uint8 SdlButton(int button) {
+    return button == kMouseRight ? SDL_BUTTON_RIGHT
+                                 : button == kMouseMiddle ? SDL_BUTTON_MIDDLE : SDL_BUTTON_LEFT;
+}
+
+}  // namespace
+
+void PushKey(int scanCode, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = WindowId();
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    auto sdlScancode = static_cast<SDL_Scancode>(SdlScancodeFromScanCode(scanCode));
+    event.key.keysym.scancode = sdlScancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(sdlScancode);
+    SDL_PushEvent(&event);
+}
+
+void PushMouseMove(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = WindowId();
+    event.motion.x = x;
+    event.motion.y = y;
+    pushedMouseX = x;
+    pushedMouseY = y;
+    SDL_PushEvent(&event);
+}
+
+void PushMouseButton(int button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = WindowId();
+    event.button.button = SdlButton(button);
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = pushedMouseX;
+    event.button.y = pushedMouseY;
+    SDL_PushEvent(&event);
+}
+
+void PushWheel(float notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = WindowId();
+    event.wheel.preciseY = notches;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+}
+
+void PushFocus(bool gained) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = WindowId();
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+}
+
+void PushCloseRequest() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = WindowId();
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&event);
+}
+
+void PushTextInput(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = WindowId();
+    std::strncpy(event.text.text, utf8.c_str(), sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+}
+
+uint32_t ReadPixel(int x, int y) {
+    Uint32 pixel = 0;
+    SDL_Rect rect{x, y, 1, 1};
+    SDL_RenderReadPixels(State().renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+}
+
+bool SaveTargetPng(const std::string& path) {
+    int width = 0, height = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(State().renderer);
+    if (target) {
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_RenderGetLogicalSize(State().renderer, &width, &height);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    SDL_RenderReadPixels(State().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                         surface->pitch);
+    for (int i = 0; i < width * height; ++i) static_cast<Uint32*>(surface->pixels)[i] |= 0xFF000000;
+    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace kit::testing

@@ -1,0 +1,27 @@
+#pragma once
+// What tests and tools need beyond the program's own kit operations: input
+// pushed as real window-system events, and the pixels of the draw target.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit::testing {
+
+// Replaces the kit's clock and sleep (empty functions restore the real ones).
+void SetTimeSource(std::function<int()> clock, std::function<void(int)> sleep);
+
+void PushKey(int scanCode, bool down);
+void PushMouseMove(int x, int y);
+void PushMouseButton(int button, bool down);  // kMouseLeft or kMouseRight
+void PushWheel(float notches);
+void PushFocus(bool gained);
+void PushCloseRequest();
+void PushTextInput(const std::string& utf8);
+
+// The current draw target's pixel at (x, y) as 0xRRGGBB.
+uint32_t ReadPixel(int x, int y);
+// Writes the current draw target to a PNG file.
+bool SaveTargetPng(const std::string& path);
+
+}  // namespace kit::testing

@@ -1,0 +1,272 @@
+#include "supply/panels/card_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/image_manager.h"
+#include "mainscene/sequence_main.h"
+#include "shell/game_manager.h"
+#include "shell/input_manager.h"
+#include "shell/kit/kit_draw.h"
+
+namespace sqmain {
+
+namespace {
+
+constexpr int kSlotCount = 10;
+constexpr int kFirstPickerCard = 18;
+constexpr int kCardPitch = 45;
+constexpr int kMaxPreviewFade = 10;
+constexpr int kOpeningFrames = 12;
+
+// The strip: slot i is centred at (kSlotCentreX + 45 i, kStripCentreY).
+constexpr int kSlotCentreX = 246;
+constexpr int kStripCentreY = 370;
+constexpr int kStripLeft = 223, kStripTop = 244, kStripRight = 673, kStripBottom = 496;
+// The hover rectangle of slot i: x from kSlotLeft + 45 i to kSlotLeft + 45 i + 44.
+constexpr int kSlotLeft = 224;
+constexpr int kSlotWidth = 44;
+constexpr int kSlotTop = 245, kSlotBottom = 495;
+// The sort toggle, above the strip.
+constexpr int kToggleLeft = 210, kToggleTop = 204, kToggleRight = 396, kToggleBottom = 232;
+
+constexpr int kPreviewX = 846, kPreviewY = 230;
+
+enum BaseImage {
+    kImageSlotFrame = 4,
+    kImageStripFrame = 5,
+    kImagePickerFrame = 6,
+    kImageFirstOrderLabel = 7,  // + sortMode
+    kImagePanelTitle = 26,
+    kImageLeftArrow = 27,
+    kImageRightArrow = 28,
+};
+
+bool StrictlyInside(int x, int y, int left, int top, int right, int bottom) {
+    return left < x && x < right && top < y && y < bottom;
+}
+
+int32_t SortKey(const CCardData& card, int32_t sortMode) {
+    switch (sortMode) {
+        case CCardlist::kByGroup:
+            return card.groupOrder;
+        case CCardlist::kByWeight:
+            return card.weightOrder;
+        default:
+            return card.number;
+    }
+}
+
+// The holster picture of a card number, or 0 (draws nothing) without a record.
+int HolsterPicture(int32_t number) {
+    const boost::shared_ptr<CCardData> card = FindCard(number);
+    return card ? ImageManager().holsterImages[card->imageNumber] : 0;
+}
+
+void DrawBaseImage(int entry, int x, int y, double scale = 1.0) {
+    kit::DrawImageCentred(x, y, scale, 0.0, ImageManager().baseImages[entry], true, false);
+}
+
+void DrawHoverBox(int left) {
+    kit::SetBlendMode(kit::kBlendAlpha, 60);
+    kit::DrawBox(left, kSlotTop, left + kSlotWidth, kSlotBottom, kit::MakeColour(128, 0, 0), true);
+}
+
+}  // namespace
+
+CCardlist::CCardlist(CDisplayObject* parent, int32_t ordinal) : CDisplayObject(parent, ordinal) {}
+
+// ---- Update -------------------------------------------------------------
+
+int32_t CCardlist::Update() {
+    if (pickerCards.empty()) BuildPickerCards();
+    if (state == kClosed) {
+        UpdateClosed();
+    } else {
+        UpdateOpen();
+    }
+    return 0;
+}
+
+void CCardlist::BuildPickerCards() {
+    for (int number = kFirstPickerCard; number <= cardCount(); ++number) {
+        if (number == 48 || number == 61) continue;
+        boost::shared_ptr<CCardData> card = FindCard(number);
+        if (card) pickerCards.push_back(card);
+    }
+    SortPickerCards();
+}
+
+void CCardlist::SortPickerCards() {
+    const int32_t mode = sortMode;
+    std::stable_sort(
+        pickerCards.begin(), pickerCards.end(),
+        [mode](const boost::shared_ptr<CCardData>& a, const boost::shared_ptr<CCardData>& b) {
+            return SortKey(*a, mode) < SortKey(*b, mode);
+        });
+}
+
+void CCardlist::UpdateClosed() {
+    const CInputManager& input = Input();
+    if (!StrictlyInside(input.mouseX, input.mouseY, kStripLeft, kStripTop, kStripRight,
+                        kStripBottom)) {
+        hoverSlot = -1;
+        LowerPreviewFade();
+        return;
+    }
+    RaisePreviewFade();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const int left = kSlotLeft + kCardPitch * slot;
+        if (!StrictlyInside(input.mouseX, input.mouseY, left, kSlotTop, left + kSlotWidth,
+                            kSlotBottom)) {
+            continue;
+        }
+        hoverSlot = slot;
+        if (!input.inputBlocked && input.leftClicked) OpenPicker(slot);
+    }
+}
+
+void CCardlist::OpenPicker(int32_t slot) {
+    state = kPickerOpen;
+    stateFrames = 0;
+    const int32_t number = scene->editSupply.cards[slot];
+    for (size_t position = 0; position < pickerCards.size(); ++position) {
+        if (pickerCards[position]->number == number) {
+            scrollX = static_cast<double>((slot - static_cast<int32_t>(position)) * kCardPitch);
+            break;
+        }
+    }
+}
+
+void CCardlist::ClosePicker() {
+    state = kClosed;
+    stateFrames = 0;
+}
+
+void CCardlist::UpdateOpen() {
+    const CInputManager& input = Input();
+    if (bandTop < input.mouseY && input.mouseY < bandBottom) {
+        const int32_t count = static_cast<int32_t>(pickerCards.size());
+        const double lowest = bandRight - kCardPitch * count - bandLeft - 22;
+        const double before = scrollX;
+        if (input.mouseX < bandLeft) {
+            if (scrollX < 0.0) scrollX += (bandLeft - input.mouseX) * 0.2;
+        } else if (input.mouseX > bandRight) {
+            if (scrollX > lowest) scrollX -= (input.mouseX - bandRight) * 0.2;
+        }
+        if (!input.inputBlocked) {
+            if (input.mouseWheel > 0) scrollX += kCardPitch;
+            if (input.mouseWheel < 0) scrollX -= kCardPitch;
+        }
+        if (scrollX > before && scrollX > 0.0) scrollX = 0.0;
+        if (scrollX < before && scrollX < lowest) scrollX = lowest;
+
+        hoverCard = static_cast<int32_t>((input.mouseX - scrollX - kStripLeft) / kCardPitch);
+        if (hoverCard < 0) hoverCard = 0;
+        if (hoverCard > count - 1) hoverCard = count - 1;
+        if (hoverCard >= 0) RaisePreviewFade();
+
+        if (input.inputBlocked) return;
+        if (input.leftClicked && hoverCard >= 0 && hoverSlot >= 0 && hoverSlot < kSlotCount) {
+            scene->PutCard(hoverSlot, pickerCards[hoverCard]->number);
+        }
+    } else {
+        LowerPreviewFade();
+    }
+    if (input.inputBlocked) return;
+    if (input.leftClicked && StrictlyInside(input.mouseX, input.mouseY, kToggleLeft, kToggleTop,
+                                            kToggleRight, kToggleBottom)) {
+        sortMode = (sortMode + 1) % 3;
+        SortPickerCards();
+        return;
+    }
+    if (input.leftClicked || input.rightClicked) ClosePicker();
+}
+
+void CCardlist::RaisePreviewFade() { previewFade = std::min(previewFade + 1, kMaxPreviewFade); }
+
+void CCardlist::LowerPreviewFade() { previewFade = std::max(previewFade - 1, 0); }
+
+// ---- Draw ---------------------------------------------------------------
+
+int32_t CCardlist::Draw() {
+    const double t = std::clamp(stateFrames / static_cast<double>(kOpeningFrames), 0.0, 1.0);
+    if (state == kPickerOpen) {
+        kit::SetBlendMode(kit::kBlendAlpha, static_cast<int>(t * 120));
+        kit::DrawBox(0, 0, 1024, 512, kit::MakeColour(16, 48, 136), true);
+        kit::SetBlendMode(kit::kBlendNone, 0);
+    }
+    DrawStrip();
+    if (state == kPickerOpen) DrawPicker(t);
+    DrawPreview();
+    return 0;
+}
+
+void CCardlist::DrawStrip() const {
+    kit::DrawBox(kStripLeft, kStripTop, kStripRight, kStripBottom, kit::MakeColour(255, 255, 255),
+                 true);
+    DrawBaseImage(kImagePanelTitle, 849, 234);
+    if (!scene->supplyList.empty()) {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            kit::DrawImageCentred(kSlotCentreX + kCardPitch * slot, kStripCentreY, 1.0, 0.0,
+                                  HolsterPicture(scene->editSupply.cards[slot]), false, false);
+        }
+    }
+    if (hoverSlot >= 0) {
+        DrawHoverBox(kSlotLeft + kCardPitch * hoverSlot);
+        kit::SetBlendMode(kit::kBlendNone, 0);
+    }
+    DrawBaseImage(kImageStripFrame, 450, 370);
+    DrawBaseImage(kImageSlotFrame, 440, 231);
+}
+
+void CCardlist::DrawPicker(double t) const {
+    kit::SetBlendMode(kit::kBlendAlpha, static_cast<int>(t * 255));
+    DrawBaseImage(kImagePickerFrame, 448, 370);
+    const double slide = (t - 1.0) * (t - 1.0) * (t - 1.0) + 1.0;
+    DrawBaseImage(kImageFirstOrderLabel + sortMode, static_cast<int>(200 + 103 * slide), 218);
+
+    kit::SetDrawArea(kStripLeft, kStripTop, kStripRight, kStripBottom);
+    for (size_t position = 0; position < pickerCards.size(); ++position) {
+        const double x = kCardPitch * static_cast<double>(position) + scrollX + kSlotCentreX;
+        if (x < -22 || x > 1046) continue;
+        kit::DrawImageCentred(static_cast<int>(x), kStripCentreY, 1.0, 0.0,
+                              ImageManager().holsterImages[pickerCards[position]->imageNumber],
+                              false, false);
+    }
+    if (hoverCard >= 0) {
+        const int x = static_cast<int>(kCardPitch * hoverCard + scrollX + kSlotCentreX);
+        DrawHoverBox(x - 22);
+    }
+    kit::SetBlendMode(kit::kBlendNone, 0);
+    kit::ResetDrawArea();
+
+    // A triangle wave between 128 and 256 with a period of 64 frames.
+    const int strength = std::abs(2 * (2 * (FrameCount() % 64)) - 128) + 128;
+    kit::SetBlendMode(kit::kBlendAdd, strength);
+    DrawBaseImage(kImageLeftArrow, 208, 370, 0.5);
+    DrawBaseImage(kImageRightArrow, 690, 370, 0.5);
+    kit::SetBlendMode(kit::kBlendNone, 0);
+}
+
+boost::shared_ptr<CCardData> CCardlist::PreviewCard() const {
+    if (state == kPickerOpen) {
+        if (hoverCard < 0 || hoverCard >= static_cast<int32_t>(pickerCards.size())) return {};
+        return pickerCards[hoverCard];
+    }
+    if (hoverSlot < 0 || hoverSlot >= kSlotCount) return {};
+    return FindCard(scene->editSupply.cards[hoverSlot]);
+}
+
+void CCardlist::DrawPreview() const {
+    if (previewFade <= 0) return;
+    const boost::shared_ptr<CCardData> card = PreviewCard();
+    if (!card) return;
+    const double opacity = std::min(previewFade / 10.0, 1.0);
+    kit::SetBlendMode(kit::kBlendAlpha, static_cast<int>(opacity * 255));
+    kit::DrawImageCentred(kPreviewX, kPreviewY, 1.0, 0.0,
+                          ImageManager().cardImages[card->imageNumber], true, false);
+    kit::SetBlendMode(kit::kBlendNone, 0);
+}
+
+}  // namespace sqmain

@@ -1,0 +1,82 @@
+// The user's data folder is filled from the sample pack before the first
+// start and must never lose what the user already has there, above all the
+// saved supply database.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "scoped_data_folder.h"
+#include "app/user_data_folder.h"
+
+namespace {
+
+const char kDataBase[] = "Baggage/Misc/SupplyDataBase.csv";
+const char kPicture[] = "Book/ui/loading.png";
+
+// Sets or removes an environment variable for the lifetime of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+class UserDataFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder.WriteFile(std::string("sample/") + kDataBase, "sample database\r\n");
+        folder.WriteFile(std::string("sample/") + kPicture, "sample picture");
+    }
+    std::string Prepare() { return PrepareUserDataFolder(folder.Path() + "/sample").value_or(""); }
+    ScopedDataFolder folder;
+};
+
+TEST_F(UserDataFolderTest, FirstRunCopiesThePackIntoTheFolderNamedByXdgOrHome) {
+    struct Case {
+        const char* name;
+        const char* xdgDataHome;  // nullptr: unset
+        std::string dataFolder;   // relative to the test folder
+    };
+    const std::string root = folder.Path();
+    const std::string xdg = root + "/xdg";
+    const Case cases[] = {
+        {"XDG_DATA_HOME set", xdg.c_str(), "xdg/bwk-supply-maker"},
+        {"XDG_DATA_HOME unset", nullptr, "home/.local/share/bwk-supply-maker"},
+        {"XDG_DATA_HOME empty", "", "home/.local/share/bwk-supply-maker"},
+    };
+    ScopedEnvironment home("HOME", (root + "/home").c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnvironment dataHome("XDG_DATA_HOME", c.xdgDataHome);
+        EXPECT_EQ(Prepare(), root + "/" + c.dataFolder);
+        EXPECT_EQ(folder.ReadFile(c.dataFolder + "/" + kDataBase), "sample database\r\n");
+        EXPECT_EQ(folder.ReadFile(c.dataFolder + "/" + kPicture), "sample picture");
+    }
+}
+
+TEST_F(UserDataFolderTest, FilesAlreadyThereAreKeptAndMissingOnesAdded) {
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/xdg").c_str());
+    const std::string data = "xdg/bwk-supply-maker/";
+    folder.WriteFile(data + kDataBase, "saved by the user\r\n");
+    Prepare();
+    Prepare();
+    EXPECT_EQ(folder.ReadFile(data + kDataBase), "saved by the user\r\n");
+    EXPECT_EQ(folder.ReadFile(data + kPicture), "sample picture");
+}
+
+TEST_F(UserDataFolderTest, AFolderThatCannotBeMadeIsReported) {
+    folder.WriteFile("blocked", "a file where the folder should go");
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/blocked").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PrepareUserDataFolder(folder.Path() + "/sample"), std::nullopt);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot prepare the data folder"),
+              std::string::npos);
+}
+
+}  // namespace
