@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between Shift-JIS (CP932), the program's text, and UTF-8 or
-// Unicode code points, the text of SDL and the fonts.
+// Unicode code points, the text of the window system and the fonts.
 #include <string>
 #include <vector>
 

@@ -22,7 +22,4 @@ void GetMousePosition(int* x, int* y);
 // counts towards the next call. Positive away from the user.
 int TakeWheelNotches();
 
-// The scan code of an SDL scancode, 0 for keys without one.
-int ScanCodeFromSdl(int sdlScancode);
-
 }  // namespace kit

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "internal/kit_state.h"
 #include "shell/kit/kit_input.h"
 
 namespace kit {

@@ -71,6 +71,8 @@ void ApplyTextureDrawState(SDL_Texture* texture, bool transparent);
 SDL_Texture* FindTexture(int image);
 void ReapplyDrawArea();
 int SdlScancodeFromScanCode(int scanCode);
+// The scan code of an SDL scancode, 0 for keys without one.
+int ScanCodeFromSdl(int sdlScancode);
 int DefaultFontHandle();
 
 }  // namespace kit
