@@ -21,8 +21,8 @@ constexpr int kCanvasHeight = 512;
 const char* const kProgramName = "BRIARWICK Supply Maker";
 constexpr double kVersion = 1.01;
 
-// The capture keys cost a short stall in the draw step (a thousand file
-// attribute queries), as screen capture tools used to rely on.
+// A frame where a capture key was pressed stalls briefly at the end of its
+// draw step (a thousand file attribute queries) before the frame wait.
 void StallForCaptureKey() {
     for (int i = 0; i < 1000; ++i) (void)access("", F_OK);
 }
@@ -31,13 +31,14 @@ void StallForCaptureKey() {
 
 void CGameManager::makeKitSettings() {
     kit::SetWindowIconFile("Book/ui/icon.png");
-    // A second copy of the program always starts normally on this platform.
+    // Nothing stops a second copy of the program from starting beside the first.
     kit::SetLogOutput(false);
     kit::SetUserCloseDestroysWindow(false);
     kit::SetRunWhileInactive(true);
     kit::SetWindowed(true);
     kit::SetWindowResizable(false);
-    // Graphics survive screen-mode changes here without being asked to.
+    // The renderer keeps its textures when the window changes size, so there
+    // is nothing to restore afterwards.
     kit::SetWaitForVerticalSync(true);
     kit::SetScreenMode(kCanvasWidth, kCanvasHeight, 32, 60);
 }
@@ -152,6 +153,6 @@ int CGameManagerEX::setupAfterInit() {
     kit::SetDefaultFontSize(11);
     kit::SetDebugTextFontSize(11);
     kit::SetDrawMode(kit::kDrawBilinear);
-    // Alt and F10 never open a window menu on this platform.
+    // Alt and F10 are ordinary keys: the window has no menu for them to open.
     return 0;
 }
