@@ -4,6 +4,7 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "bwk_build_info.h"
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kCanvasWidth = 1024;
 constexpr int kCanvasHeight = 512;
 const char* const kProgramName = "BRIARWICK Supply Maker";
-constexpr double kVersion = 1.01;
 
 // A frame where a capture key was pressed stalls briefly at the end of its
 // draw step (a thousand file attribute queries) before the frame wait.
@@ -64,7 +64,7 @@ void CGameManager::makeCanvas() {
 }
 
 int CGameManager::initialize() {
-    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kVersion));
+    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kBwkVersionNumber));
     makeKitSettings();
     // Round to nearest; doubles are computed in SSE registers, so there is no
     // extended precision to choose here.
