@@ -10,7 +10,7 @@ build="$root/build-fuzz"
 targets="card_master supply_database ini_file archive"
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBWK_BUILD_FUZZERS=ON -DBWK_BUILD_TESTS=OFF -DBWK_BUILD_BENCH=OFF -DBWK_BUILD_TOOLS=OFF >/dev/null
+  -DBWK_BUILD_FUZZERS=ON -DBWK_BUILD_TESTS=OFF -DBWK_BUILD_BENCH=OFF >/dev/null
 for target in $targets; do
   cmake --build "$build" -j "${BWK_JOBS:-1}" --target "fuzz_$target"
 done

@@ -9,15 +9,19 @@
 #include "app/entry_point.h"
 #include "app/pack_command.h"
 #include "app/user_data_folder.h"
+#include "bwk_build_info.h"
 #include "supply/generate_command.h"
 
 namespace {
 
+// Laid out for help2man, which makes the man page from it: one line per
+// usage form, each further form after "or:", and an entry's description two
+// or more blanks after its name.
 const char* const kUsage =
     "Usage: bwk-supply-maker [--data-dir DIR]\n"
-    "       bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules]\n"
-    "                                 [--no-49-60] [--no-62-up] [--lock SLOT=CARD]...\n"
-    "       bwk-supply-maker pack FOLDER...\n"
+    "  or:  bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules] "
+    "[--no-49-60] [--no-62-up] [--lock SLOT=CARD]...\n"
+    "  or:  bwk-supply-maker pack FOLDER...\n"
     "\n"
     "Builds supplies of ten cards for the deck-building card game: generates them at\n"
     "random, edits them card by card and keeps a named list of them.\n"
@@ -35,10 +39,12 @@ const char* const kUsage =
     "  generate        print generated supplies, one line of ten card numbers each\n"
     "  pack FOLDER...  write each resource folder into the archive FOLDER.dat\n"
     "\n"
-    "Environment:\n"
-    "  BWK_ARCHIVE_KEY the key of the resource archives (default: the built-in key)\n"
+    "Keys:\n"
+    "  Ctrl+Q          quit\n"
+    "  Ctrl+Home       restore the window size\n"
     "\n"
-    "Keys: Ctrl+Q quits, Ctrl+Home restores the window size.\n";
+    "Environment:\n"
+    "  BWK_ARCHIVE_KEY  key of the resource archives (default: the built-in key)\n";
 
 int UsageError(const char* message, const char* argument) {
     std::fprintf(stderr, "bwk-supply-maker: %s%s\n%s", message, argument, kUsage);
@@ -53,9 +59,12 @@ bool ChangeToDataDir(const char* directory) {
 }
 
 bool ChangeToUserDataFolder(const char* executable) {
-    auto pack = FindSamplePack(executable);
+    const std::string installedPack = InstalledSamplePackPath();
+    auto pack = FindSamplePack(executable, installedPack);
     if (!pack) {
-        std::fprintf(stderr, "bwk-supply-maker: the sample pack is not installed beside the program\n");
+        std::fprintf(stderr,
+                     "bwk-supply-maker: no sample pack, neither beside the program nor in %s\n",
+                     installedPack.c_str());
         return false;
     }
     auto folder = PrepareUserDataFolder(*pack);

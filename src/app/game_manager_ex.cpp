@@ -22,7 +22,7 @@ int CGameManagerEX::setupAfterInit() {
     kit::SetDefaultFontSize(11);
     kit::SetDebugTextFontSize(11);
     kit::SetDrawMode(kit::kDrawBilinear);
-    // Alt and F10 never open a window menu on this platform.
+    // Alt and F10 are ordinary keys: the window has no menu for them to open.
     return 0;
 }
 

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Windows file times count 100 ns steps from 1601-01-01.
+// An archive time stamp counts 100 ns steps from 1601-01-01 UTC; this is
+// 1970-01-01 in those steps.
 const std::uint64_t kUnixEpochInFileTime = 116444736000000000ULL;
 
 std::uint64_t WriteTimeOf(const struct stat& info) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bwk_build_info.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -12,9 +14,11 @@ namespace {
 bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::error_code& error) {
     for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end;
          entry.increment(error)) {
+        // A link to a file counts as that file, and its contents are copied.
         if (!entry->is_regular_file(error)) continue;
-        fs::path target = to / fs::relative(entry->path(), from, error);
-        if (error || fs::exists(target, error)) continue;
+        // Lexical, so that a link is not followed out of the pack.
+        fs::path target = to / entry->path().lexically_relative(from);
+        if (fs::exists(target, error)) continue;
         fs::create_directories(target.parent_path(), error);
         if (!error) fs::copy_file(entry->path(), target, fs::copy_options::skip_existing, error);
         if (error) return false;
@@ -36,14 +40,14 @@ std::string UserDataFolderPath() {
     return (base / "bwk-supply-maker").string();
 }
 
-std::optional<std::string> FindSamplePack(const std::string& executablePath) {
+std::string InstalledSamplePackPath() { return BWK_INSTALLED_SAMPLE_PACK; }
+
+std::optional<std::string> FindSamplePack(const std::string& executablePath,
+                                          const std::string& installedPack) {
     std::error_code error;
-    fs::path directory = fs::canonical(executablePath, error).parent_path();
-    if (error) return std::nullopt;
-    for (const fs::path& candidate :
-         {directory / "sample-data", directory / ".." / "share" / "bwk-supply-maker" / "sample-data"}) {
-        if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error).string();
-    }
+    fs::path beside = fs::canonical(executablePath, error).parent_path() / "sample-data";
+    if (!error && fs::is_directory(beside, error)) return beside.string();
+    if (fs::is_directory(installedPack, error)) return installedPack;
     return std::nullopt;
 }
 

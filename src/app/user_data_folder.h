@@ -6,9 +6,15 @@
 // ${XDG_DATA_HOME:-$HOME/.local/share}/bwk-supply-maker
 std::string UserDataFolderPath();
 
-// The sample pack that came with the program: beside the executable (a
-// build tree) or in the installed share folder. Nothing when neither exists.
-std::optional<std::string> FindSamplePack(const std::string& executablePath);
+// Where an installed program's sample pack is: the data folder chosen when
+// the build was configured.
+std::string InstalledSamplePackPath();
+
+// The sample pack that came with the program: the folder sample-data beside
+// the executable (a build tree), else installedPack. Nothing when neither is
+// a folder.
+std::optional<std::string> FindSamplePack(const std::string& executablePath,
+                                          const std::string& installedPack);
 
 // Copies every file of the pack that the user's folder lacks; files already
 // there, above all the saved supply database, are never touched. Returns

@@ -1,9 +1,9 @@
 #pragma once
-// A read-only ini settings file, looked up the way Windows reads such files:
-// section and key names without regard to case, names and values trimmed of
-// blanks, one pair of matching quotes around a value removed, lines starting
-// with ';' ignored. Text is kept as the file's bytes (Shift-JIS); a file that
-// starts with a UTF-8 byte-order mark is converted to Shift-JIS.
+// A read-only ini settings file. Section and key names match without regard
+// to case; names and values are trimmed of blanks, one pair of matching quotes
+// around a value is removed, lines starting with ';' are ignored. Text is
+// kept as the file's bytes (Shift-JIS); a file that starts with a UTF-8
+// byte-order mark is converted to Shift-JIS.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "bwk_build_info.h"
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
@@ -20,10 +21,9 @@ namespace {
 constexpr int kCanvasWidth = 1024;
 constexpr int kCanvasHeight = 512;
 const char* const kProgramName = "BRIARWICK Supply Maker";
-constexpr double kVersion = 1.01;
 
-// The capture keys cost a short stall in the draw step (a thousand file
-// attribute queries), as screen capture tools used to rely on.
+// A frame where a capture key was pressed stalls briefly at the end of its
+// draw step (a thousand file attribute queries) before the frame wait.
 void StallForCaptureKey() {
     for (int i = 0; i < 1000; ++i) (void)access("", F_OK);
 }
@@ -34,13 +34,14 @@ void CGameManager::makeKitSettings() {
     kit::SetProgramName("bwk-supply-maker");
     kit::SetSystemFontFiles(SystemFontFiles());
     kit::SetWindowIconFile("Book/ui/icon.png");
-    // A second copy of the program always starts normally on this platform.
+    // Nothing stops a second copy of the program from starting beside the first.
     kit::SetLogOutput(false);
     kit::SetUserCloseDestroysWindow(false);
     kit::SetRunWhileInactive(true);
     kit::SetWindowed(true);
     kit::SetWindowResizable(false);
-    // Graphics survive screen-mode changes here without being asked to.
+    // The renderer keeps its textures when the window changes size, so there
+    // is nothing to restore afterwards.
     kit::SetWaitForVerticalSync(true);
     kit::SetScreenMode(kCanvasWidth, kCanvasHeight, 32, 60);
 }
@@ -66,7 +67,7 @@ void CGameManager::makeCanvas() {
 }
 
 int CGameManager::initialize() {
-    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kVersion));
+    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kBwkVersionNumber));
     makeKitSettings();
     // Round to nearest; doubles are computed in SSE registers, so there is no
     // extended precision to choose here.

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "scoped_data_folder.h"
 #include "app/user_data_folder.h"
@@ -70,6 +74,21 @@ TEST_F(UserDataFolderTest, FilesAlreadyThereAreKeptAndMissingOnesAdded) {
     EXPECT_EQ(folder.ReadFile(data + kPicture), "sample picture");
 }
 
+// An installed pack links to files it does not hold (the distribution's
+// font); the user's folder gets their contents, so it works without them.
+TEST_F(UserDataFolderTest, LinkedFilesArriveAsCopiesOfWhatTheyLinkTo) {
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/xdg").c_str());
+    folder.WriteFile("distribution/font.ttf", "font bytes");
+    const std::string link = "sample/Baggage/Font/yasashisa.ttf";
+    folder.WriteFile(link, "");
+    std::filesystem::remove(folder.Path() + "/" + link);
+    std::filesystem::create_symlink(folder.Path() + "/distribution/font.ttf",
+                                    folder.Path() + "/" + link);
+    Prepare();
+    std::filesystem::remove(folder.Path() + "/distribution/font.ttf");
+    EXPECT_EQ(folder.ReadFile("xdg/bwk-supply-maker/Baggage/Font/yasashisa.ttf"), "font bytes");
+}
+
 TEST_F(UserDataFolderTest, AFolderThatCannotBeMadeIsReported) {
     folder.WriteFile("blocked", "a file where the folder should go");
     ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/blocked").c_str());
@@ -77,6 +96,37 @@ TEST_F(UserDataFolderTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_EQ(PrepareUserDataFolder(folder.Path() + "/sample"), std::nullopt);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot prepare the data folder"),
               std::string::npos);
+}
+
+// A build tree has the pack beside the program; an installed program finds
+// it in the configured data folder.
+TEST(FindSamplePackTest, LooksBesideTheProgramFirstThenInTheInstalledFolder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> packs;  // folders made, relative to the test folder
+        const char* executable;          // run as this path, relative to the test folder
+        const char* expected;            // relative to the test folder; nullptr: none
+    };
+    const Case cases[] = {
+        {"build tree", {"build/sample-data", "share/sample-data"}, "build/program",
+         "build/sample-data"},
+        {"installed", {"share/sample-data"}, "bin/program", "share/sample-data"},
+        {"linked program, build tree", {"build/sample-data"}, "bin/link-to-build",
+         "build/sample-data"},
+        {"no pack", {}, "bin/program", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataFolder folder;
+        const std::string root = std::filesystem::canonical(folder.Path()).string() + "/";
+        folder.WriteFile("build/program", "");
+        folder.WriteFile("bin/program", "");
+        std::filesystem::create_symlink(root + "build/program", root + "bin/link-to-build");
+        for (const std::string& pack : c.packs) std::filesystem::create_directories(root + pack);
+        std::optional<std::string> expected;
+        if (c.expected) expected = root + c.expected;
+        EXPECT_EQ(FindSamplePack(root + c.executable, root + "share/sample-data"), expected);
+    }
 }
 
 }  // namespace

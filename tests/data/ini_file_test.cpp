@@ -16,7 +16,7 @@ struct LookupCase {
 
 class IniLookup : public testing::TestWithParam<LookupCase> {};
 
-TEST_P(IniLookup, FindsTheValueAsWindowsWould) {
+TEST_P(IniLookup, ReadsTheKeysValue) {
     const LookupCase& c = GetParam();
     EXPECT_EQ(IniFile::Parse(c.contents).ReadText(c.section, c.key, "default"), c.expected);
 }

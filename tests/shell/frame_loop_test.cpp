@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bwk_build_info.h"
 #include "program_under_test.h"
 #include "sample_pack_folder.h"
 #include "shell/event_manager.h"
@@ -13,6 +14,13 @@ protected:
     SamplePackFolder folder;
     ProgramUnderTest program;
 };
+
+// The title's version is printed from a number with three decimals; it must
+// read the same as the version text of --version.
+TEST_F(FrameLoopTest, TheWindowTitleNamesTheProgramAndTheVersion) {
+    EXPECT_EQ(kit::testing::WindowTitle(),
+              std::string("BRIARWICK Supply Maker - Ver ") + BWK_VERSION_TEXT);
+}
 
 TEST_F(FrameLoopTest, CtrlQEndsTheSamePass) {
     EXPECT_TRUE(program.Step());

@@ -32,7 +32,7 @@ void DrawCostCoin(Canvas& canvas, FontBook& fonts, Point centre, float radius, i
     DrawText(canvas, fonts, centre.x, centre.y + 1, std::to_string(cost), style, Align::Centre);
 }
 
-void DrawNameBanner(Canvas& canvas, FontBook& fonts, Box banner, const CardSpec& card,
+void DrawNameBanner(Canvas& canvas, FontBook& fonts, Box banner, const CardDefinition& card,
                     const theme::KindColours& kind) {
     FillRoundedBox(canvas, banner, 8,
                    VerticalGradient(banner.top, kind.light, banner.bottom, kind.dark));
@@ -49,7 +49,7 @@ void DrawNameBanner(Canvas& canvas, FontBook& fonts, Box banner, const CardSpec&
              Align::Centre);
 }
 
-void DrawKindBar(Canvas& canvas, FontBook& fonts, Box bar, const CardSpec& card,
+void DrawKindBar(Canvas& canvas, FontBook& fonts, Box bar, const CardDefinition& card,
                  const theme::KindColours& kind) {
     FillRoundedBox(canvas, bar, 4, VerticalGradient(bar.top, kind.light, bar.bottom, kind.dark));
     TextStyle style;
@@ -63,7 +63,7 @@ void DrawKindBar(Canvas& canvas, FontBook& fonts, Box bar, const CardSpec& card,
     DrawFadingRule(canvas, bar.CentreX() + 26, bar.right - 16, bar.CentreY(), Rgb(0xFFFFFF, 0.7f));
 }
 
-void DrawRules(Canvas& canvas, FontBook& fonts, Box box, const CardSpec& card) {
+void DrawRules(Canvas& canvas, FontBook& fonts, Box box, const CardDefinition& card) {
     FillRoundedBox(canvas, box, 6, Solid(Rgb(0xFFFBEF, 0.55f)));
     const Box rules{box.left, box.top, box.right, box.bottom - 24};
     const auto lines = RulesText(card);
@@ -87,7 +87,7 @@ void DrawRules(Canvas& canvas, FontBook& fonts, Box box, const CardSpec& card) {
 
 }  // namespace
 
-Canvas CardPicture(const CardSpec& card, FontBook& fonts) {
+Canvas CardPicture(const CardDefinition& card, FontBook& fonts) {
     Canvas canvas(layout::kCardWidth, layout::kCardHeight);
     const theme::KindColours kind = theme::ForKind(card.flags);
     const Box outer = BoxOf(canvas).Inset(0.5f);
@@ -118,7 +118,7 @@ Canvas CardPicture(const CardSpec& card, FontBook& fonts) {
     return canvas;
 }
 
-Canvas StripPicture(const CardSpec& card, FontBook& fonts) {
+Canvas StripPicture(const CardDefinition& card, FontBook& fonts) {
     Canvas canvas(kStripWidth, kStripHeight);
     const theme::KindColours kind = theme::ForKind(card.flags);
     const Box all = BoxOf(canvas);

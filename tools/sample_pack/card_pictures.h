@@ -7,7 +7,7 @@
 constexpr int kStripWidth = 44;
 constexpr int kStripHeight = 250;
 
-Canvas CardPicture(const CardSpec& card, FontBook& fonts);
-Canvas StripPicture(const CardSpec& card, FontBook& fonts);
+Canvas CardPicture(const CardDefinition& card, FontBook& fonts);
+Canvas StripPicture(const CardDefinition& card, FontBook& fonts);
 // The strip picture of the unused number 0: a card back.
 Canvas StripCardBack();

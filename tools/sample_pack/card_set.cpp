@@ -8,7 +8,7 @@ constexpr unsigned R = kRenownFlag;
 constexpr unsigned B = kBaneFlag;
 
 // attributes: draw, actions, buys, coins, renown, attack, reaction, trash, gain
-const std::vector<CardSpec> kCards = {
+const std::vector<CardDefinition> kCards = {
     {1, "銅の鋲", T, 0, {0, 0, 0, 1, 0, 0, 0, 0, 0}},
     {2, "銀の鋲", T, 3, {0, 0, 0, 2, 0, 0, 0, 0, 0}},
     {3, "金の鋲", T, 6, {0, 0, 0, 3, 0, 0, 0, 0, 0}},
@@ -88,7 +88,7 @@ const std::vector<CardSpec> kCards = {
     {77, "茨の大樹", R, 9, {0, 0, 0, 0, 7, 0, 0, 0, 0}},
 };
 
-const std::vector<SupplySpec> kSupplies = {
+const std::vector<SupplyDefinition> kSupplies = {
     {"はじめての工房", {18, 19, 27, 21, 22, 26, 30, 32, 38, 24}},
     {"茨の森の朝市", {20, 23, 43, 49, 34, 28, 29, 41, 36, 47}},
     {"職人たちの祭り", {33, 42, 53, 56, 31, 44, 50, 51, 35, 39}},
@@ -100,9 +100,9 @@ const std::vector<SupplySpec> kSupplies = {
 
 }  // namespace
 
-const std::vector<CardSpec>& CardSet() { return kCards; }
+const std::vector<CardDefinition>& CardSet() { return kCards; }
 
-const std::vector<SupplySpec>& SampleSupplies() { return kSupplies; }
+const std::vector<SupplyDefinition>& SampleSupplies() { return kSupplies; }
 
 std::string KindName(unsigned flags) {
     if (flags & kBaneFlag) return "災い";
@@ -117,7 +117,7 @@ std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(
 
 }  // namespace
 
-std::string FlavourText(const CardSpec& card) {
+std::string FlavourText(const CardDefinition& card) {
     static const char* const kSayings[] = {
         "茨の村では、誰もが何かを作っている。", "良い道具は、持ち主より長生きする。",
         "夜明け前の工房ほど静かな場所はない。", "棘のある枝にこそ、甘い実がなる。",
@@ -127,7 +127,7 @@ std::string FlavourText(const CardSpec& card) {
     return kSayings[card.number % 8];
 }
 
-std::vector<std::string> RulesText(const CardSpec& card) {
+std::vector<std::string> RulesText(const CardDefinition& card) {
     const auto& a = card.attributes;
     std::vector<std::string> lines;
     if (a[kDraw] > 0) lines.push_back("カードを" + std::to_string(a[kDraw]) + "枚引く");

@@ -14,7 +14,7 @@ enum CardKindFlag : unsigned {
 // The nine attribute columns of the card master file, in column order.
 enum CardAttribute { kDraw, kActions, kBuys, kCoins, kRenown, kAttack, kReaction, kTrash, kGain };
 
-struct CardSpec {
+struct CardDefinition {
     int number;
     std::string name;
     unsigned flags;
@@ -23,18 +23,18 @@ struct CardSpec {
     std::array<int, 9> attributes;
 };
 
-struct SupplySpec {
+struct SupplyDefinition {
     std::string name;
     std::array<int, 10> cards;
 };
 
 // Cards 1 to 77 in number order: 1..17 basic, 18..77 supply cards.
-const std::vector<CardSpec>& CardSet();
-const std::vector<SupplySpec>& SampleSupplies();
+const std::vector<CardDefinition>& CardSet();
+const std::vector<SupplyDefinition>& SampleSupplies();
 
 // "行動", "財貨", "名声" or "災い".
 std::string KindName(unsigned flags);
 // A line of the village's sayings for the foot of the card.
-std::string FlavourText(const CardSpec& card);
+std::string FlavourText(const CardDefinition& card);
 // The rules text of a card, one line per entry.
-std::vector<std::string> RulesText(const CardSpec& card);
+std::vector<std::string> RulesText(const CardDefinition& card);

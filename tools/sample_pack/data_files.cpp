@@ -31,7 +31,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& utf8Lin
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 
-std::string CardRow(const CardSpec& card) {
+std::string CardRow(const CardDefinition& card) {
     char flags[16];
     std::snprintf(flags, sizeof flags, "0x%02X", card.flags);
     std::string row = std::to_string(card.number) + "," + card.name + "," + KindName(card.flags) +

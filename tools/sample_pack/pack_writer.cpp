@@ -31,7 +31,7 @@ void WriteCards(const fs::path& root, FontBook& fonts) {
         fs::create_directories(root / folder);
     }
     StripCardBack().SavePng(root / "Holster/Card/c000.png");
-    for (const CardSpec& card : CardSet()) {
+    for (const CardDefinition& card : CardSet()) {
         StripPicture(card, fonts).SavePng(root / Numbered("Holster/Card/c%03d.png", card.number));
         if (card.number < 17) continue;
         const char* pattern = card.number < 60 ? "Book/Card/c%03d.png" : "Melodies/Card/c%03d.png";

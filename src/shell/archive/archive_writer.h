@@ -11,7 +11,7 @@ namespace archive {
 struct ArchiveFile {
     std::string name;
     std::vector<std::uint8_t> contents;
-    std::uint64_t writeTime = 0;  // Windows file time
+    std::uint64_t writeTime = 0;  // 100 ns steps since 1601-01-01 UTC
 };
 
 struct ArchiveFolder {

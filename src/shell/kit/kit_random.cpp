@@ -8,7 +8,7 @@ namespace kit {
 namespace {
 
 std::mt19937 MakeEngine(std::uint32_t seed) {
-    // The classic seeding: every state word takes the high halves of two
+    // Seeding from one 32-bit number: every state word takes the high halves of two
     // consecutive steps of the generator x <- 69069 x + 1.
     std::ostringstream state;
     for (int word = 0; word < 624; ++word) {

@@ -105,6 +105,8 @@ uint32_t ReadPixel(int x, int y) {
     return pixel & 0xFFFFFF;
 }
 
+std::string WindowTitle() { return State().window ? SDL_GetWindowTitle(State().window) : ""; }
+
 bool SaveTargetPng(const std::string& path) {
     int width = 0, height = 0;
     SDL_Texture* target = SDL_GetRenderTarget(State().renderer);

@@ -23,5 +23,8 @@ void PushTextInput(const std::string& utf8);
 uint32_t ReadPixel(int x, int y);
 // Writes the current draw target to a PNG file.
 bool SaveTargetPng(const std::string& path);
+// The open window's title as the window system has it (UTF-8); empty when no
+// window is open.
+std::string WindowTitle();
 
 }  // namespace kit::testing
