@@ -8,9 +8,10 @@
 #include "archive_fixture.h"
 #include "data/card_catalogue.h"
 #include "data/supply_database.h"
+#include "parameter_names.h"
 #include "program_under_test.h"
+#include "run_command.h"
 #include "sample_data.h"
-#include "sample_pack_folder.h"
 #include "app/archive_key_setting.h"
 #include "shell/kit/kit_archive.h"
 #include "shell/kit/kit_resource.h"
@@ -23,14 +24,8 @@ using namespace archive_test;
 
 const char* const kResourceFolders[] = {"Baggage", "Book", "Holster", "Melodies"};
 
-int Pack(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "pack");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    testing::internal::CaptureStdout();
-    const int status = RunPackCommand(static_cast<int>(argv.size()), argv.data());
-    testing::internal::GetCapturedStdout();
-    return status;
+CommandResult Pack(const std::vector<std::string>& arguments) {
+    return RunCommand(RunPackCommand, "pack", arguments);
 }
 
 // Every file under the folders, by relative path.
@@ -49,18 +44,21 @@ class PackedSamplePackTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!fs::is_directory(SamplePackFolder::PackPath())) GTEST_SKIP() << "no sample pack";
-        folder = std::make_unique<SamplePackFolder>();
-        original = Snapshot(*folder);
-        ASSERT_EQ(Pack({"Baggage", "Book", "Holster", "Melodies"}), 0);
+        tool = std::make_unique<SamplePackProgram>(SamplePackProgram::kStartLater);
+        original = Snapshot(tool->folder());
+        const CommandResult packed = Pack({"Baggage", "Book", "Holster", "Melodies"});
+        ASSERT_EQ(packed.status, 0) << packed.err;
         for (const char* top : kResourceFolders) fs::remove_all(top);
+        settings = std::make_unique<ArchiveSettingsScope>(ArchiveKeySetting());
     }
 
-    std::unique_ptr<SamplePackFolder> folder;
+    // Switched off only after the program has ended.
+    std::unique_ptr<ArchiveSettingsScope> settings;
+    std::unique_ptr<SamplePackProgram> tool;
     std::map<std::string, std::string> original;
 };
 
 TEST_F(PackedSamplePackTest, EveryFileReadsBackUnchanged) {
-    ArchiveSettingsScope settings(ArchiveKeySetting());
     ASSERT_FALSE(original.empty());
     for (const auto& [path, contents] : original) {
         const auto bytes = kit::ReadResource(path);
@@ -72,10 +70,8 @@ TEST_F(PackedSamplePackTest, EveryFileReadsBackUnchanged) {
 }
 
 TEST_F(PackedSamplePackTest, ToolStartsAndRuns) {
-    const ArchiveSettingsScope switchedOffAfterwards(ArchiveKeySetting());
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.StepUntilQuit(3), 0);
+    ASSERT_TRUE(tool->Start());
+    EXPECT_EQ(tool->program().StepUntilQuit(3), 0);
 }
 
 class SavedDatabaseTest : public testing::Test {
@@ -126,9 +122,7 @@ protected:
 
 TEST_P(PackCommandTest, WritesTheArchiveOrNothing) {
     for (const std::string& file : GetParam().files) folder.WriteFile(file, file);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Pack(GetParam().arguments), GetParam().status);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Pack(GetParam().arguments).status, GetParam().status);
     if (GetParam().archive) {
         EXPECT_TRUE(folder.Exists(GetParam().archive));
     }
@@ -144,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
         PackCommandCase{
             "NamesDifferOnlyInCase", {"Pack/a.png", "Pack/A.png"}, {"Pack"}, 1, nullptr},
         PackCommandCase{"OneBadFolderOfTwo", {"Good/x.csv"}, {"Missing", "Good"}, 1, "Good.dat"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

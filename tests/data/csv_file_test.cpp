@@ -35,6 +35,8 @@ struct SplitCase {
     Row fields;
 };
 
+void PrintTo(const SplitCase& row, std::ostream* out) { *out << row.name; }
+
 class CsvSplit : public CsvFileTest, public testing::WithParamInterface<SplitCase> {};
 
 TEST_P(CsvSplit, CutsTheLineAtEveryComma) {

@@ -14,6 +14,8 @@ struct LookupCase {
     const char* expected;
 };
 
+void PrintTo(const LookupCase& row, std::ostream* out) { *out << row.name; }
+
 class IniLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(IniLookup, ReadsTheKeysValue) {

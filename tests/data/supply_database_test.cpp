@@ -15,14 +15,6 @@ const std::string kHead =
                "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
                "1,カスタム,1,1,1,1,1,1,1,1,1,1", "2,ランダム,1,1,1,1,1,1,1,1,1,1"});
 
-CSupplyData Supply(const std::string& name, int firstCard) {
-    CSupplyData supply;
-    supply.name = name;
-    for (int slot = 0; slot < 10; ++slot)
-        supply.cards[slot] = static_cast<std::int16_t>(firstCard + slot);
-    return supply;
-}
-
 class SupplyDataBaseTest : public testing::Test {
 protected:
     void WriteDataBase(const std::string& bytes) { folder.WriteFile(kSupplyDataBasePath, bytes); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/button_object.h"
+#include "parameter_names.h"
 #include "shell/event_manager.h"
 #include "shell/input_manager.h"
 #include "app/process_objects.h"
@@ -20,6 +21,8 @@ struct ButtonCase {
     std::vector<Frame> frames;
     int raised;  // events queued at the end
 };
+
+void PrintTo(const ButtonCase& row, std::ostream* out) { *out << row.name; }
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"RightBorderIsOutside", {{674, 185, true}, {674, 185, false}}, 0},
         ButtonCase{"JustInsideTheLeftBorder", {{475, 185, true}, {475, 185, false}}, 1},
         ButtonCase{"TopBorderIsOutside", {{574, 160, true}, {574, 160, false}}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ButtonTest, ClickRaisesTheTaggedEventWithItsValue) {
     Run(kOverDown);

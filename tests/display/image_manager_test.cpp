@@ -15,11 +15,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(session.ok()); }
     void WritePicture(const std::string& path) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        kit::SetDrawableImageCreation(true);
-        int image = kit::MakeImage(4, 4, false);
-        kit::SetDrawableImageCreation(false);
-        kit::SetDrawTarget(image);
-        kit::ClearDrawTarget();
+        int image = MakeDrawTarget(4, 4);
         ASSERT_TRUE(kit::testing::SaveTargetPng(path));
         kit::SetDrawTarget(kit::kBackBuffer);
         kit::DeleteImage(image);
@@ -110,11 +106,7 @@ int FirstLitColumn() {
 
 TEST_P(DrawFormatTextTest, AlignmentMovesTheStartByTheMeasuredWidth) {
     int font = kit::CreateFont("", 16, 1, 0);
-    kit::SetDrawableImageCreation(true);
-    int target = kit::MakeImage(256, 32, false);
-    kit::SetDrawableImageCreation(false);
-    kit::SetDrawTarget(target);
-    kit::ClearDrawTarget();
+    MakeDrawTarget(256, 32);
     DrawFormatText(50, 4, 0xFFFFFF, 0, font, kAlignLeft, "%s", "IIII");
     int leftStart = FirstLitColumn();
     int width = kit::MeasureText("IIII", font);
@@ -125,6 +117,12 @@ TEST_P(DrawFormatTextTest, AlignmentMovesTheStartByTheMeasuredWidth) {
     EXPECT_EQ(start, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, DrawFormatTextTest, ::testing::Values(kAlignRight, kAlignCentre, 7));
+INSTANTIATE_TEST_SUITE_P(Alignments, DrawFormatTextTest,
+                         ::testing::Values(kAlignRight, kAlignCentre, 7),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                             if (info.param == kAlignRight) return std::string("Right");
+                             if (info.param == kAlignCentre) return std::string("Centre");
+                             return "UnknownAlignment" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
 #include "program_under_test.h"
-#include "sample_pack_folder.h"
+#include "screen_layout.h"
 
 namespace {
+
+using layout::kGenerateButton;
 
 // Counts the calls the holder makes.
 class CountingScene : public CScene {
@@ -50,39 +52,35 @@ TEST(SceneHolderTest, RunsOverlayThenSceneHooksThenSceneTree) {
 
 class ToolStartTest : public ::testing::Test {
 protected:
-    SamplePackFolder folder;
-    ProgramUnderTest program;
+    SamplePackProgram program;
 };
 
 TEST_F(ToolStartTest, StartsOnTheSamplePackWithoutAnyMessageAndRefusesASecondScene) {
-    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program->started());
     CScene* first = SceneHolder().currentScene.get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(SceneHolder().CreateScene(std::make_unique<CountingScene>()), -1);
     EXPECT_EQ(SceneHolder().currentScene.get(), first);
     ::testing::internal::CaptureStderr();
-    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(program.Step());
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(program->Step());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(ToolStartTest, ButtonHoverFadesInOverTenFrames) {
-    ASSERT_TRUE(program.started());
-    auto& scene = static_cast<Sequence_Main&>(*SceneHolder().currentScene);
-    CButtonObject* button = scene.generateButton;
-    program.MoveMouse(574, 185);
+    ASSERT_TRUE(program->started());
+    CButtonObject* button = program->scene().generateButton;
+    program->MoveMouse(kGenerateButton.x, kGenerateButton.y);
     std::vector<int> hover;
     for (int frame = 0; frame < 12; ++frame) {
-        program.Step();
+        program->Step();
         hover.push_back(button->hoverFrames);
     }
     EXPECT_EQ(hover, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}));
     // The hover picture shows on the canvas: the button looks different now.
-    kit::SetDrawTarget(program.gameManager().canvas);
-    uint32_t hovered = kit::testing::ReadPixel(574, 185);
-    program.MoveMouse(10, 10);
-    for (int frame = 0; frame < 12; ++frame) program.Step();
-    kit::SetDrawTarget(program.gameManager().canvas);
-    EXPECT_NE(kit::testing::ReadPixel(574, 185), hovered);
+    uint32_t hovered = program->CanvasPixel(kGenerateButton.x, kGenerateButton.y);
+    program->MoveMouse(10, 10);
+    program->Step(12);
+    EXPECT_NE(program->CanvasPixel(kGenerateButton.x, kGenerateButton.y), hovered);
 }
 
 }  // namespace

@@ -13,31 +13,18 @@
 #include "data/card_catalogue.h"
 #include "data/supply_database.h"
 #include "display/image_manager.h"
-#include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
+#include "parameter_names.h"
 #include "program_under_test.h"
 #include "sample_data.h"
-#include "sample_pack_folder.h"
-#include "shell/kit/kit_draw.h"
+#include "screen_layout.h"
 #include "shell/kit/kit_encoding.h"
 
 namespace {
 
+using namespace layout;
+
 const char kCardMaster[] = "Melodies/Note/CardDataMaster.csv";
-
-struct Point {
-    int x, y;
-};
-constexpr Point kGenerate{574, 185}, kSave{776, 484}, kReflect{282, 171}, kAway{1000, 10};
-constexpr int kStripY = 370;
-int SlotCentreX(int slot) { return 246 + 45 * slot; }
-
-CSupplyData Supply(const std::string& name, int firstCard) {
-    CSupplyData supply;
-    supply.name = name;
-    for (int slot = 0; slot < 10; ++slot) supply.cards[slot] = static_cast<int16_t>(firstCard + slot);
-    return supply;
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -45,18 +32,14 @@ bool Contains(const std::string& text, const std::string& part) {
 
 class HostileFilesTest : public ::testing::Test {
 protected:
-    void WriteDataBase(const std::vector<CSupplyData>& supplies) {
-        folder.WriteFile(kSupplyDataBasePath, FormatSupplyDataBase(supplies));
-    }
     void Start() {
-        program = std::make_unique<ProgramUnderTest>();
-        ASSERT_TRUE(program->started());
+        ASSERT_TRUE(program.Start());
         ASSERT_TRUE(program->Step());
     }
-    Sequence_Main& scene() { return static_cast<Sequence_Main&>(*SceneHolder().currentScene); }
+    Sequence_Main& scene() { return program->scene(); }
     void Click(Point point) {
         program->ClickAt(point.x, point.y);
-        program->MoveMouse(kAway.x, kAway.y);
+        program->MoveMouse(kNowhere.x, kNowhere.y);
         ASSERT_TRUE(program->Step());
     }
     // Hovers every slot of the strip (the preview), opens the picker and
@@ -77,16 +60,12 @@ protected:
         ASSERT_TRUE(program->Step());
         kit::testing::PushMouseButton(kit::kMouseRight, false);
         ASSERT_TRUE(program->Step());
-        Click(kGenerate);
-        Click(kReflect);
-    }
-    uint32_t CanvasPixel(int x, int y) {
-        kit::SetDrawTarget(program->gameManager().canvas);
-        return kit::testing::ReadPixel(x, y);
+        Click(kGenerateButton);
+        Click(kReflectButton);
     }
 
-    SamplePackFolder folder;
-    std::unique_ptr<ProgramUnderTest> program;
+    SamplePackProgram program{SamplePackProgram::kStartLater};
+    SamplePackFolder& folder = program.folder();
 };
 
 // ---- A save that the disk refuses ---------------------------------------
@@ -100,6 +79,8 @@ struct Refusal {
     const char* oldFilePath;
     bool onlyPermissions;  // the superuser writes anyway
 };
+
+void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
 
 const Refusal kRefusals[] = {
     {"FolderReplacedByAFile",
@@ -125,16 +106,16 @@ class RefusedSaveTest : public HostileFilesTest, public ::testing::WithParamInte
 TEST_P(RefusedSaveTest, ShowsTheMessageKeepsTheOldFileAndTheEditsForTheNextSave) {
     const Refusal& refusal = GetParam();
     if (refusal.onlyPermissions && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    WriteDataBase({Supply("A", 18), Supply("B", 28)});
+    program.WriteSupplies({Supply("A", 18), Supply("B", 28)});
     const std::string oldFile = folder.ReadFile(kSupplyDataBasePath);
     Start();
-    Click(kGenerate);
-    Click(kReflect);
+    Click(kGenerateButton);
+    Click(kReflectButton);
     const std::vector<CSupplyData> edited = scene().supplyList;
 
     refusal.refuse();
     testing::internal::CaptureStderr();
-    Click(kSave);
+    Click(kSaveButton);
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(Contains(messages, kit::Cp932ToUtf8("サプライデータの保存に失敗しました。")));
     EXPECT_EQ(scene().savedMessageTimer, 0);
@@ -142,13 +123,13 @@ TEST_P(RefusedSaveTest, ShowsTheMessageKeepsTheOldFileAndTheEditsForTheNextSave)
     refusal.allow();
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), oldFile);
 
-    Click(kSave);
+    Click(kSaveButton);
     EXPECT_GT(scene().savedMessageTimer, 0);
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), FormatSupplyDataBase(edited));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedSaveTest, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // ---- A database that is a folder ----------------------------------------
 
@@ -157,7 +138,7 @@ TEST_F(HostileFilesTest, DataBaseThatIsAFolderEndsTheStartWithTheMessageAndStays
     folder.WriteFile(std::string(kSupplyDataBasePath) + "/inside.txt", "kept");
     EXPECT_EXIT(
         {
-            ProgramUnderTest started;
+            program.Start();
             std::exit(0);
         },
         testing::ExitedWithCode(255),
@@ -182,7 +163,7 @@ TEST_F(HostileFilesTest, CardMasterLineOf10000BytesEndsTheTableAndTheToolRunsOn)
     for (int character = 0; character < 5000; ++character) longName += "カ";
     master.replace(nameStart, nameEnd - nameStart, longName);
     folder.WriteFile(kCardMaster, master);
-    WriteDataBase({Supply("Beyond", 60), Supply("Within", 18)});
+    program.WriteSupplies({Supply("Beyond", 60), Supply("Within", 18)});
     const std::string dataBase = folder.ReadFile(kSupplyDataBasePath);
 
     Start();
@@ -190,7 +171,7 @@ TEST_F(HostileFilesTest, CardMasterLineOf10000BytesEndsTheTableAndTheToolRunsOn)
     EXPECT_EQ(scene().editSupply, Supply("Beyond", 60));
     WorkTheScreen();
     scene().supplyList[0] = Supply("Beyond", 60);
-    Click(kSave);
+    Click(kSaveButton);
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), dataBase);
 }
 
@@ -208,14 +189,14 @@ TEST_F(HostileFilesTest, NamesOfInvalidShiftJisBytesLoadDrawAndSaveBackUnchanged
     for (size_t index = 0; index < names.size(); ++index) {
         supplies.push_back(Supply(names[index], 18 + static_cast<int>(index)));
     }
-    WriteDataBase(supplies);
+    program.WriteSupplies(supplies);
     const std::string dataBase = folder.ReadFile(kSupplyDataBasePath);
 
     Start();
     EXPECT_EQ(scene().supplyList, supplies);
     WorkTheScreen();
     scene().supplyList[0] = supplies[0];
-    Click(kSave);
+    Click(kSaveButton);
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), dataBase);
 }
 
@@ -226,16 +207,16 @@ TEST_F(HostileFilesTest, NamesOfInvalidShiftJisBytesLoadDrawAndSaveBackUnchanged
 TEST_F(HostileFilesTest, MissingPictureIsDrawnAsNothing) {
     ASSERT_EQ(std::remove("Holster/Card/c018.png"), 0);
     ASSERT_EQ(std::remove("Book/Card/c018.png"), 0);
-    WriteDataBase({Supply("A", 18)});
+    program.WriteSupplies({Supply("A", 18)});
     Start();
     EXPECT_EQ(ImageManager().holsterImages[FindCard(18)->imageNumber], -1);
     WorkTheScreen();
-    program->MoveMouse(kAway.x, kAway.y);
+    program->MoveMouse(kNowhere.x, kNowhere.y);
 
     const auto slotPixelWith = [&](int16_t card) {
         scene().editSupply.cards[0] = card;
         EXPECT_TRUE(program->Step());
-        return CanvasPixel(SlotCentreX(0), kStripY);
+        return program->CanvasPixel(SlotCentreX(0), kStripY);
     };
     const uint32_t missing = slotPixelWith(18);
     EXPECT_EQ(missing, slotPixelWith(0));
@@ -244,14 +225,14 @@ TEST_F(HostileFilesTest, MissingPictureIsDrawnAsNothing) {
 
 TEST_F(HostileFilesTest, MissingFontShowsTheMessageAndTheToolRuns) {
     ASSERT_EQ(std::remove("Baggage/Font/yasashisa.ttf"), 0);
-    WriteDataBase({Supply("A", 18), Supply("B", 28)});
+    program.WriteSupplies({Supply("A", 18), Supply("B", 28)});
     testing::internal::CaptureStderr();
     Start();
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(Contains(messages, kit::Cp932ToUtf8("フォントデータの読み込みに失敗しました：\n") +
                                        "Baggage/Font/yasashisa.ttf"));
     WorkTheScreen();
-    Click(kSave);
+    Click(kSaveButton);
     for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(program->Step());
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), FormatSupplyDataBase(scene().supplyList));
 }

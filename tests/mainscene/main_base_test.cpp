@@ -4,30 +4,29 @@
 
 #include <string>
 
-#include "main_screen_program.h"
 #include "mainscene/main_base.h"
+#include "parameter_names.h"
+#include "program_under_test.h"
+#include "screen_layout.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_key_input.h"
 
 namespace {
 
+using layout::kMainPanelKey;
+using layout::kNameArea;
 using sqmain::CMainBase;
-
-constexpr int32_t kMainPanelKey = 10;
-// Inside the name area.
-constexpr int kNameX = 320;
-constexpr int kNameY = 116;
 
 class MainBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(screen.program().started());
-        panel = &screen.panel<CMainBase>(kMainPanelKey);
-        screen.Step();
+        ASSERT_TRUE(screen->started());
+        panel = &screen->panel<CMainBase>(kMainPanelKey);
+        screen->Step();
     }
-    Sequence_Main& scene() { return screen.scene(); }
+    Sequence_Main& scene() { return screen->scene(); }
     void OpenEntry() {
-        screen.program().ClickAt(kNameX, kNameY);
+        screen->ClickAt(kNameArea.x, kNameArea.y);
         ASSERT_EQ(panel->state, CMainBase::kTypingName);
     }
     // One text event per character, as a keyboard sends them.
@@ -38,16 +37,16 @@ protected:
             kit::testing::PushTextInput(utf8.substr(at, end - at));
             at = end;
         }
-        screen.Step();
+        screen->Step();
     }
     void Press(int scanCode) {
-        screen.program().KeyDown(scanCode);
-        screen.Step();
-        screen.program().KeyUp(scanCode);
-        screen.Step();
+        screen->KeyDown(scanCode);
+        screen->Step();
+        screen->KeyUp(scanCode);
+        screen->Step();
     }
 
-    MainScreenProgram screen;
+    SamplePackProgram screen;
     CMainBase* panel = nullptr;
 };
 
@@ -57,28 +56,30 @@ struct AreaClick {
     bool opens;
 };
 
+void PrintTo(const AreaClick& row, std::ostream* out) { *out << row.name; }
+
 class NameAreaTest : public MainBaseTest, public ::testing::WithParamInterface<AreaClick> {};
 
 TEST_P(NameAreaTest, OnlyAClickStrictlyInsideTheAreaOpensTheEntry) {
     const AreaClick& click = GetParam();
-    screen.program().ClickAt(click.x, click.y);
+    screen->ClickAt(click.x, click.y);
     EXPECT_EQ(panel->state, click.opens ? CMainBase::kTypingName : CMainBase::kShowingName);
     EXPECT_EQ(kit::GetActiveKeyInput() > 0, click.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Borders, NameAreaTest,
-                         ::testing::Values(AreaClick{"LeftBorder", 210, kNameY, false},
-                                           AreaClick{"RightBorder", 431, kNameY, false},
-                                           AreaClick{"TopBorder", kNameX, 94, false},
-                                           AreaClick{"BottomBorder", kNameX, 139, false},
+                         ::testing::Values(AreaClick{"LeftBorder", 210, kNameArea.y, false},
+                                           AreaClick{"RightBorder", 431, kNameArea.y, false},
+                                           AreaClick{"TopBorder", kNameArea.x, 94, false},
+                                           AreaClick{"BottomBorder", kNameArea.x, 139, false},
                                            AreaClick{"TopLeftCorner", 211, 95, true},
                                            AreaClick{"BottomRightCorner", 430, 138, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(MainBaseTest, TheOpeningClickDoesNotTakeTheName) {
     const std::string before = scene().editSupply.name;
     OpenEntry();
-    screen.Step(5);
+    screen->Step(5);
     EXPECT_EQ(panel->state, CMainBase::kTypingName);
     EXPECT_EQ(scene().editSupply.name, before);
     EXPECT_FALSE(scene().edited);
@@ -93,6 +94,8 @@ struct TypedName {
     const char* expected;  // Shift-JIS
 };
 
+void PrintTo(const TypedName& row, std::ostream* out) { *out << row.name; }
+
 class TypedNameTest : public MainBaseTest, public ::testing::WithParamInterface<TypedName> {};
 
 TEST_P(TypedNameTest, KeepsTheFirstTwelveCharactersAsAStorableName) {
@@ -102,7 +105,7 @@ TEST_P(TypedNameTest, KeepsTheFirstTwelveCharactersAsAStorableName) {
     switch (typed.take) {
         case Take::kEnter: Press(kit::kKeyEnter); break;
         case Take::kPadEnter: Press(kit::kKeyPadEnter); break;
-        case Take::kClick: screen.program().ClickAt(kNameX, kNameY); break;
+        case Take::kClick: screen->ClickAt(kNameArea.x, kNameArea.y); break;
     }
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
     EXPECT_EQ(scene().editSupply.name, typed.expected);
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedName{"MixedCut", u8"aあbいcうdえeおfかgき", Take::kEnter, "aあbいcうdえeおfか"},
         TypedName{"CommaBecomesFullWidth", "a,b,c", Take::kEnter, "a，b，c"},
         TypedName{"PercentSignKept", "100%s", Take::kEnter, "100%s"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(MainBaseTest, EscapeEndsTheEntryButTheNameWaitsForEnter) {
     OpenEntry();
@@ -140,14 +143,14 @@ TEST_F(MainBaseTest, AfterEscapeAClickTakesTheName) {
     OpenEntry();
     Type("Dawn");
     Press(kit::kKeyEscape);
-    screen.program().ClickAt(kNameX, kNameY);
+    screen->ClickAt(kNameArea.x, kNameArea.y);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
     EXPECT_EQ(scene().editSupply.name, "Dawn");
 }
 
 TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {
     OpenEntry();
-    screen.program().ClickAt(kNameX, kNameY);
+    screen->ClickAt(kNameArea.x, kNameArea.y);
     EXPECT_EQ(scene().editSupply.name, "");
     EXPECT_TRUE(scene().edited);
 }
@@ -166,14 +169,14 @@ TEST_F(MainBaseTest, TheSameNameAgainLeavesTheSupplyUnedited) {
 TEST_F(MainBaseTest, AClickFrozenByAnInactiveWindowNeitherTakesNorReopens) {
     OpenEntry();
     kit::testing::PushFocus(false);
-    screen.Step(3);
+    screen->Step(3);
     EXPECT_EQ(panel->state, CMainBase::kTypingName);
     kit::testing::PushFocus(true);
     Type("Noon");
-    screen.program().ClickAt(kNameX, kNameY);
+    screen->ClickAt(kNameArea.x, kNameArea.y);
     ASSERT_EQ(panel->state, CMainBase::kShowingName);
     kit::testing::PushFocus(false);
-    screen.Step(3);
+    screen->Step(3);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
     EXPECT_EQ(scene().editSupply.name, "Noon");
 }
@@ -183,6 +186,8 @@ struct Cut {
     std::string text;  // Shift-JIS
     std::string expected;
 };
+
+void PrintTo(const Cut& row, std::ostream* out) { *out << row.name; }
 
 class FirstCharactersTest : public ::testing::TestWithParam<Cut> {};
 
@@ -198,6 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Cut{"TrailByteLikeABackslash", "ソソソソ", "ソソソ"},
                       Cut{"LoneLeadByteDropped", std::string("ab\x82", 3), "ab"},
                       Cut{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -7,36 +7,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <fstream>
-#include <iterator>
 #include <set>
 
-#include "main_screen_program.h"
+#include "program_under_test.h"
+#include "screen_layout.h"
 #include "shell/kit/kit_input.h"
 
 namespace {
 
+using namespace layout;
+
 const char kDataBase[] = "Baggage/Misc/SupplyDataBase.csv";
 
-struct Rect {
-    int left, top, right, bottom;
-    bool Contains(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
-};
-// The quit button would end the session early.
-constexpr Rect kQuitButton{848, 460, 1004, 508};
-constexpr Rect kSaveButton{698, 460, 854, 508};
-
 // Points where something happens, picked more often than the rest.
-const int kHotSpots[][2] = {
-    {574, 185}, {282, 171}, {776, 484}, {45, 474}, {78, 474}, {114, 474}, {144, 474},
-    {100, 60}, {100, 300}, {100, 450}, {320, 116}, {291, 370}, {450, 370}, {650, 370},
-    {300, 218}, {246, 229}, {545, 100}, {545, 120}, {545, 140}, {215, 370}, {680, 370},
+const Point kHotSpots[] = {
+    kGenerateButton, kReflectButton, kSaveButton, kNewButton, kDeleteButton, kUpButton,
+    kDownButton, {100, 60}, {100, 300}, {100, 450}, kNameArea, {291, 370}, {450, 370},
+    {650, 370}, kSortToggle, LockMark(0), kRulesMark, kRange49to60Mark, kRange62UpMark,
+    {215, 370}, {680, 370},
 };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class RandomSession {
 public:
@@ -60,22 +49,23 @@ private:
 
     void MoveMouse(ProgramUnderTest& program) {
         if (Pick(2)) {
-            const int* spot = kHotSpots[Pick(std::size(kHotSpots))];
-            x_ = spot[0] + Pick(9) - 4;
-            y_ = spot[1] + Pick(9) - 4;
+            const Point& spot = kHotSpots[Pick(std::size(kHotSpots))];
+            x_ = spot.x + Pick(9) - 4;
+            y_ = spot.y + Pick(9) - 4;
         } else {
             x_ = Pick(1100) - 40;
             y_ = Pick(580) - 40;
         }
-        if (leftDown_ && kQuitButton.Contains(x_, y_)) x_ = 500;
+        // The quit button would end the session early.
+        if (leftDown_ && kQuitButtonArea.Contains(x_, y_)) x_ = 500;
         program.MoveMouse(x_, y_);
     }
 
     bool ToggleLeft(ProgramUnderTest& program) {
-        if (!leftDown_ && kQuitButton.Contains(x_, y_)) return false;
+        if (!leftDown_ && kQuitButtonArea.Contains(x_, y_)) return false;
         leftDown_ = !leftDown_;
         leftDown_ ? program.PressLeft() : program.ReleaseLeft();
-        return !leftDown_ && kSaveButton.Contains(x_, y_);
+        return !leftDown_ && kSaveButtonArea.Contains(x_, y_);
     }
 
     void ClickRight() {
@@ -112,15 +102,15 @@ TEST(RandomSessionTest, ManyFramesOfRandomInputKeepTheSceneWhole) {
     const unsigned seed = std::getenv("BWK_SESSION_SEED") ? std::atoi(std::getenv("BWK_SESSION_SEED")) : 20261216;
     const int frames = std::getenv("BWK_SESSION_FRAMES") ? std::atoi(std::getenv("BWK_SESSION_FRAMES")) : 4000;
     SCOPED_TRACE("seed " + std::to_string(seed));
-    MainScreenProgram screen;
+    SamplePackProgram screen;
     RandomSession session(seed);
-    std::string saved = ReadFile(kDataBase);
+    std::string saved = screen.folder().ReadFile(kDataBase);
     int saveClickFrame = -10;
     for (int frame = 0; frame < frames; ++frame) {
         if (session.PushInput(screen.program())) saveClickFrame = frame;
-        ASSERT_TRUE(screen.program().Step()) << "the tool ended at frame " << frame;
-        ASSERT_NO_FATAL_FAILURE(ExpectSceneHoldsTogether(screen.scene(), frame));
-        std::string now = ReadFile(kDataBase);
+        ASSERT_TRUE(screen->Step()) << "the tool ended at frame " << frame;
+        ASSERT_NO_FATAL_FAILURE(ExpectSceneHoldsTogether(screen->scene(), frame));
+        std::string now = screen.folder().ReadFile(kDataBase);
         if (now != saved) {
             ASSERT_EQ(saveClickFrame, frame) << "the database changed without a save click";
             saved = now;

@@ -3,14 +3,15 @@
 // and the database file.
 #include <gtest/gtest.h>
 
-#include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
 #include "program_under_test.h"
 #include "sample_data.h"
-#include "sample_pack_folder.h"
+#include "screen_layout.h"
 #include "shell/event_manager.h"
 
 namespace {
+
+using namespace layout;
 
 const char kDataBase[] = "Baggage/Misc/SupplyDataBase.csv";
 
@@ -28,26 +29,18 @@ const std::vector<std::string> kThreeSupplies = {
     "5,C,38,39,40,41,42,43,44,45,46,47",
 };
 
-// Screen positions of the buttons.
-struct Point {
-    int x, y;
-};
-constexpr Point kGenerate{574, 185}, kQuit{926, 484}, kSave{776, 484}, kReflect{282, 171};
-constexpr Point kNew{45, 474}, kDelete{78, 474}, kUp{114, 474}, kDown{144, 474};
-
 class MainSceneTest : public ::testing::Test {
 protected:
     void Start(const std::vector<std::string>& supplies) {
-        folder.WriteFile(kDataBase, DataBaseFile(supplies));
-        program = std::make_unique<ProgramUnderTest>();
-        ASSERT_TRUE(program->started());
+        program.folder().WriteFile(kDataBase, DataBaseFile(supplies));
+        ASSERT_TRUE(program.Start());
         program->Step();
     }
-    Sequence_Main& scene() { return static_cast<Sequence_Main&>(*SceneHolder().currentScene); }
+    Sequence_Main& scene() { return program->scene(); }
     // A click on a button, and the frame in which the scene takes its command.
     void Click(Point point) {
         program->ClickAt(point.x, point.y);
-        program->MoveMouse(1000, 10);
+        program->MoveMouse(kNowhere.x, kNowhere.y);
         program->Step();
     }
     std::vector<std::string> Names() {
@@ -55,8 +48,7 @@ protected:
         for (const CSupplyData& supply : scene().supplyList) names.push_back(supply.name);
         return names;
     }
-    SamplePackFolder folder;
-    std::unique_ptr<ProgramUnderTest> program;
+    SamplePackProgram program{SamplePackProgram::kStartLater};
 };
 
 TEST_F(MainSceneTest, StartsWithTheFirstSupplyInTheEditBuffer) {
@@ -70,16 +62,16 @@ TEST_F(MainSceneTest, StartsWithTheFirstSupplyInTheEditBuffer) {
 TEST_F(MainSceneTest, UpAndDownMoveTheSelectedSupplyAndStopAtTheEnds) {
     Start(kThreeSupplies);
     scene().selectedIndex = 1;
-    Click(kUp);
+    Click(kUpButton);
     EXPECT_EQ(Names(), (std::vector<std::string>{"B", "A", "C"}));
     EXPECT_EQ(scene().selectedIndex, 0);
-    Click(kUp);
+    Click(kUpButton);
     EXPECT_EQ(Names(), (std::vector<std::string>{"B", "A", "C"}));
-    Click(kDown);
+    Click(kDownButton);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(scene().selectedIndex, 1);
     scene().selectedIndex = 2;
-    Click(kDown);
+    Click(kDownButton);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(scene().selectedIndex, 2);
 }
@@ -93,13 +85,13 @@ TEST_F(MainSceneTest, DeleteKeepsTheSelectionInsideAndNeverRemovesTheLastSupply)
     for (const Case& c : {Case{2, {"A", "B"}, 1}, Case{1, {"A", "C"}, 1}}) {
         Start(kThreeSupplies);
         scene().selectedIndex = c.selected;
-        Click(kDelete);
+        Click(kDeleteButton);
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(scene().selectedIndex, c.selectedAfter);
-        program.reset();
+        program.Stop();
     }
     Start({kThreeSupplies[0]});
-    Click(kDelete);
+    Click(kDeleteButton);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
 }
 
@@ -107,7 +99,7 @@ TEST_F(MainSceneTest, AddAppendsTheEditBufferAsANewSupplyAndSelectsIt) {
     Start(kThreeSupplies);
     scene().editSupply.cards[0] = 60;
     scene().edited = true;
-    Click(kNew);
+    Click(kNewButton);
     ASSERT_EQ(scene().supplyList.size(), 4u);
     EXPECT_EQ(scene().supplyList[3].name, "新しいサプライ");
     EXPECT_EQ(scene().supplyList[3].cards[0], 60);
@@ -119,23 +111,23 @@ TEST_F(MainSceneTest, AddAppendsTheEditBufferAsANewSupplyAndSelectsIt) {
 TEST_F(MainSceneTest, GenerateReflectAndSaveWriteTheEditedSupply) {
     Start(kThreeSupplies);
     CSupplyData before = scene().editSupply;
-    Click(kGenerate);
+    Click(kGenerateButton);
     EXPECT_TRUE(scene().edited);
     EXPECT_NE(scene().editSupply, before);
-    Click(kReflect);
+    Click(kReflectButton);
     EXPECT_FALSE(scene().edited);
     EXPECT_EQ(scene().supplyList[0], scene().editSupply);
-    Click(kSave);
-    EXPECT_EQ(folder.ReadFile(kDataBase), FormatSupplyDataBase(scene().supplyList));
+    Click(kSaveButton);
+    EXPECT_EQ(program.folder().ReadFile(kDataBase), FormatSupplyDataBase(scene().supplyList));
     const CSupplyData& saved = scene().supplyList[0];
     std::string line = "3,A";
     for (int16_t card : saved.cards) line += "," + std::to_string(card);
-    EXPECT_NE(folder.ReadFile(kDataBase).find(line + "\r\n"), std::string::npos);
+    EXPECT_NE(program.folder().ReadFile(kDataBase).find(line + "\r\n"), std::string::npos);
 }
 
 TEST_F(MainSceneTest, SavedNoticeIsOpaqueForThirtyOneFramesAndGoneAfterSixty) {
     Start(kThreeSupplies);
-    program->ClickAt(kSave.x, kSave.y);
+    program->ClickAt(kSaveButton.x, kSaveButton.y);
     ASSERT_EQ(scene().savedMessageTimer, 118);  // the save frame drew once already
     int drawn = 1, opaque = 1;
     while (scene().savedMessageTimer > 0) {
@@ -149,7 +141,7 @@ TEST_F(MainSceneTest, SavedNoticeIsOpaqueForThirtyOneFramesAndGoneAfterSixty) {
 
 TEST_F(MainSceneTest, TheQuitButtonEndsTheNextFrame) {
     Start(kThreeSupplies);
-    program->MoveMouse(kQuit.x, kQuit.y);
+    program->MoveMouse(kQuitButton.x, kQuitButton.y);
     program->PressLeft();
     EXPECT_TRUE(program->Step());
     program->ReleaseLeft();
@@ -172,14 +164,14 @@ TEST_F(MainSceneTest, AnEmptyDataBaseGivesAnEmptyListThatOnlyAddChanges) {
     Start({});
     EXPECT_TRUE(scene().supplyList.empty());
     EXPECT_EQ(scene().editSupply, CSupplyData());
-    for (Point button : {kDelete, kUp, kDown, kReflect}) Click(button);
+    for (Point button : {kDeleteButton, kUpButton, kDownButton, kReflectButton}) Click(button);
     program->ClickAt(100, 100);  // a row click on no row
     EXPECT_TRUE(scene().supplyList.empty());
     EXPECT_EQ(scene().selectedIndex, 0);
-    Click(kNew);
+    Click(kNewButton);
     ASSERT_EQ(scene().supplyList.size(), 1u);
     EXPECT_EQ(scene().selectedIndex, 0);
-    Click(kDelete);
+    Click(kDeleteButton);
     EXPECT_EQ(scene().supplyList.size(), 1u);
 }
 

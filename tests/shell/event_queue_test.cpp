@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "parameter_names.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_system.h"
 
@@ -68,9 +69,12 @@ TEST_F(EventQueueTest, LongTagIsCutToThirtyOneCharacters) {
 }
 
 struct ReleaseWording {
+    const char* name;
     int id;
     const char* expected;
 };
+
+void PrintTo(const ReleaseWording& row, std::ostream* out) { *out << row.name; }
 
 class ReleaseWarningTest : public EventQueueTest,
                            public ::testing::WithParamInterface<ReleaseWording> {};
@@ -85,10 +89,13 @@ TEST_P(ReleaseWarningTest, WordingDependsOnTheId) {
     EXPECT_EQ(log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, ReleaseWarningTest,
-                         ::testing::Values(ReleaseWording{10, "Warning: EVENT RELEASED: 10\n"},
-                                           ReleaseWording{11, "WARNING: EVENT EX RELEASED: 11\n"},
-                                           ReleaseWording{-3, "Warning: EVENT RELEASED: -3\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Ids, ReleaseWarningTest,
+    ::testing::Values(
+        ReleaseWording{"LastOrdinaryId", 10, "Warning: EVENT RELEASED: 10\n"},
+        ReleaseWording{"FirstExtendedId", 11, "WARNING: EVENT EX RELEASED: 11\n"},
+        ReleaseWording{"NegativeId", -3, "Warning: EVENT RELEASED: -3\n"}),
+    RowName());
 
 TEST_F(EventQueueTest, NothingIsLoggedWhileLogOutputIsOff) {
     kit::SetLogOutput(false);

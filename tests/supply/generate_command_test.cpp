@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/card_catalogue.h"
+#include "run_command.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_random.h"
@@ -14,22 +15,8 @@
 
 namespace {
 
-struct CommandResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandResult RunCommand(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "generate");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = RunGenerateCommand(static_cast<int>(argv.size()), argv.data());
-    CommandResult result{status, testing::internal::GetCapturedStdout(), ""};
-    result.err = testing::internal::GetCapturedStderr();
-    return result;
+CommandResult Generate(const std::vector<std::string>& arguments) {
+    return RunCommand(RunGenerateCommand, "generate", arguments);
 }
 
 std::vector<std::vector<int>> Lines(const std::string& out) {
@@ -56,7 +43,7 @@ protected:
 
 TEST_F(GenerateCommandTest, PrintsOneLineOfTenCardsPerRun) {
     const CommandResult result =
-        RunCommand({"--data-dir", folder.Path(), "--seed", "7", "--count", "3"});
+        Generate({"--data-dir", folder.Path(), "--seed", "7", "--count", "3"});
     EXPECT_EQ(result.status, 0) << result.err;
     const std::vector<std::vector<int>> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 3u);
@@ -65,7 +52,7 @@ TEST_F(GenerateCommandTest, PrintsOneLineOfTenCardsPerRun) {
 }
 
 TEST_F(GenerateCommandTest, SameSeedGivesWhatTheGeneratorGives) {
-    const CommandResult result = RunCommand({"--seed", "42", "--count", "2", "--no-62-up"});
+    const CommandResult result = Generate({"--seed", "42", "--count", "2", "--no-62-up"});
     ASSERT_EQ(result.status, 0) << result.err;
     kit::SeedRandom(42);
     GeneratorSwitches switches;
@@ -80,12 +67,12 @@ TEST_F(GenerateCommandTest, SameSeedGivesWhatTheGeneratorGives) {
         expected += "\n";
     }
     EXPECT_EQ(result.out, expected);
-    EXPECT_EQ(RunCommand({"--seed", "42", "--count", "2", "--no-62-up"}).out, expected);
+    EXPECT_EQ(Generate({"--seed", "42", "--count", "2", "--no-62-up"}).out, expected);
 }
 
 TEST_F(GenerateCommandTest, LocksKeepTheirCardsInPlace) {
-    const CommandResult result = RunCommand({"--seed", "3", "--count", "5", "--lock", "3=25",
-                                             "--lock", "10=70", "--no-rules", "--no-49-60"});
+    const CommandResult result = Generate({"--seed", "3", "--count", "5", "--lock", "3=25",
+                                           "--lock", "10=70", "--no-rules", "--no-49-60"});
     ASSERT_EQ(result.status, 0) << result.err;
     for (const auto& line : Lines(result.out)) {
         ASSERT_EQ(line.size(), 10u);
@@ -101,7 +88,7 @@ TEST_F(GenerateCommandTest, NothingToGenerateIsReported) {
         arguments.push_back("--lock");
         arguments.push_back(std::to_string(slot) + "=" + std::to_string(17 + slot));
     }
-    const CommandResult result = RunCommand(arguments);
+    const CommandResult result = Generate(arguments);
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.empty());
     EXPECT_NE(result.err.find("nothing generated"), std::string::npos);
@@ -115,7 +102,7 @@ TEST_F(GenerateCommandTest, BadArgumentsGiveUsageAndStatus2) {
         {"--lock", "11=20"},   {"--lock", "3"},   {"--lock", "3=x"},
         {"--lock", "3=40000"}, {"--lock", "=20"}, {"--data-dir", "/nonexistent/bwk"}};
     for (const auto& arguments : cases) {
-        const CommandResult result = RunCommand(arguments);
+        const CommandResult result = Generate(arguments);
         EXPECT_EQ(result.status, 2) << arguments[0];
         EXPECT_TRUE(result.out.empty()) << arguments[0];
         EXPECT_NE(result.err.find("usage:"), std::string::npos) << arguments[0];
@@ -123,16 +110,16 @@ TEST_F(GenerateCommandTest, BadArgumentsGiveUsageAndStatus2) {
 }
 
 TEST_F(GenerateCommandTest, HelpGoesToStandardOutput) {
-    const CommandResult result = RunCommand({"--help"});
+    const CommandResult result = Generate({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("usage:"), std::string::npos);
 }
 
 TEST(GenerateCommand, MissingCardMasterEndsWithStatus255) {
     ScopedDataFolder empty;
-    char generate[] = "generate";
-    char* argv[] = {generate};
-    EXPECT_EXIT(RunGenerateCommand(1, argv), testing::ExitedWithCode(255),
+    CommandArguments arguments("generate", {});
+    EXPECT_EXIT(RunGenerateCommand(arguments.argc(), arguments.argv()),
+                testing::ExitedWithCode(255),
                 "ERROR with opening file:Historia/Note/CardDataMaster\\.csv");
 }
 

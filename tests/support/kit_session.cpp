@@ -1,8 +1,8 @@
 #include "kit_session.h"
 
-#include <filesystem>
-#include <random>
+#include <gtest/gtest.h>
 
+#include "shell/kit/kit_draw.h"
 #include "shell/system_fonts.h"
 
 KitSession::KitSession() {
@@ -25,10 +25,24 @@ FakeClock::FakeClock(int start) : now(start) {
 
 FakeClock::~FakeClock() { kit::testing::SetTimeSource(nullptr, nullptr); }
 
-std::string MakeTempDir() {
-    static std::mt19937 random(std::random_device{}());
-    auto path = std::filesystem::temp_directory_path() /
-                ("bwk-test-" + std::to_string(random()));
-    std::filesystem::create_directories(path);
-    return path.string();
+int MakeDrawableImage(int width, int height, bool withAlpha) {
+    kit::SetDrawableImageCreation(true);
+    const int image = kit::MakeImage(width, height, withAlpha);
+    kit::SetDrawableImageCreation(false);
+    EXPECT_GT(image, 0) << "no drawable image of " << width << " x " << height;
+    return image;
+}
+
+int MakeDrawTarget(int width, int height) {
+    const int target = MakeDrawableImage(width, height);
+    EXPECT_EQ(kit::SetDrawTarget(target), 0);
+    kit::ClearDrawTarget();
+    return target;
+}
+
+int MakeFilledImage(int width, int height, uint32_t colour, bool withAlpha) {
+    const int image = MakeDrawableImage(width, height, withAlpha);
+    kit::SetDrawTarget(image);
+    kit::DrawBox(0, 0, width, height, colour, true);
+    return image;
 }

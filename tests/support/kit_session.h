@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers that run the real kit on SDL's dummy video driver.
-#include <string>
+#include <cstdint>
 
 #include "shell/kit/kit.h"
 #include "shell/kit/testing/kit_testing.h"
@@ -29,5 +29,12 @@ public:
     int lastSleep = 0;
 };
 
-// A fresh empty folder under the temporary directory.
-std::string MakeTempDir();
+// A new image of the size that can be drawn into; without alpha its pixels
+// are opaque.
+int MakeDrawableImage(int width, int height, bool withAlpha = false);
+// A new opaque drawable image of the size, cleared to black and made the
+// draw target, so that a test draws into it and reads its pixels.
+int MakeDrawTarget(int width, int height);
+// A new drawable image of the size filled with the colour; the new image is
+// the draw target afterwards.
+int MakeFilledImage(int width, int height, uint32_t colour, bool withAlpha = false);

@@ -40,3 +40,23 @@ void PutCard(int number, int weight) {
     ComputeOrderKeys(*card);
     cardCatalogue[number] = card;
 }
+
+CSupplyData Supply(const std::string& name, int firstCard) {
+    CSupplyData supply;
+    supply.name = name;
+    for (int slot = 0; slot < 10; ++slot) {
+        supply.cards[slot] = static_cast<int16_t>(firstCard + slot);
+    }
+    return supply;
+}
+
+std::vector<CSupplyData> NumberedSupplies(int count) {
+    std::vector<CSupplyData> supplies(count);
+    for (int index = 0; index < count; ++index) {
+        supplies[index].name = "S" + std::to_string(index + 1);
+        for (int slot = 0; slot < 10; ++slot) {
+            supplies[index].cards[slot] = static_cast<int16_t>(18 + (index + slot) % 40);
+        }
+    }
+    return supplies;
+}

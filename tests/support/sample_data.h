@@ -1,7 +1,10 @@
 #pragma once
-// Sample card master files and card catalogues made up for the tests.
+// Sample card master files, card catalogues and supplies made up for the
+// tests.
 #include <string>
 #include <vector>
+
+#include "data/supply_database.h"
 
 // The lines, each ended with CR LF.
 std::string CrLfLines(const std::vector<std::string>& lines);
@@ -19,3 +22,8 @@ std::string SampleCardMaster(int count);
 void FillSampleCatalogue(int count);
 // Adds or replaces one card of the catalogue.
 void PutCard(int number, int weight);
+
+// A supply of the name holding firstCard, firstCard + 1, ... in slots 0 to 9.
+CSupplyData Supply(const std::string& name, int firstCard);
+// Supplies named "S1", "S2", ... with distinct cards.
+std::vector<CSupplyData> NumberedSupplies(int count);

@@ -1,48 +1,14 @@
 #include "scoped_data_folder.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
-ScopedDataFolder::ScopedDataFolder() {
-    previousDirectory_ = fs::current_path().string();
-    std::string pattern = (fs::temp_directory_path() / "bwk-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-    fs::current_path(path_);
+ScopedDataFolder::ScopedDataFolder() : previousDirectory_(fs::current_path().string()) {
+    fs::current_path(Path());
 }
 
 ScopedDataFolder::~ScopedDataFolder() {
     std::error_code ignored;
     fs::current_path(previousDirectory_, ignored);
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
-        if (entry.is_directory(ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-    }
-    fs::remove_all(path_, ignored);
-}
-
-void ScopedDataFolder::WriteFile(const std::string& relativePath, const std::string& bytes) const {
-    const fs::path file = fs::path(path_) / relativePath;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-}
-
-std::string ScopedDataFolder::ReadFile(const std::string& relativePath) const {
-    std::ifstream in(fs::path(path_) / relativePath, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-bool ScopedDataFolder::Exists(const std::string& relativePath) const {
-    return fs::exists(fs::path(path_) / relativePath);
 }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "archive_fixture.h"
+#include "parameter_names.h"
 #include "shell/archive/archive_compression.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_P(DecompressTest, GivesTheDataOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, DecompressTest, testing::ValuesIn(StreamCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct RoundTripCase {
     const char* name;
@@ -170,6 +171,6 @@ TEST_P(CompressTest, RoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, CompressTest, testing::ValuesIn(RoundTripCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

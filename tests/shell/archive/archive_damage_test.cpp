@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "archive_fixture.h"
+#include "parameter_names.h"
 #include "scoped_data_folder.h"
 #include "shell/archive/archive_reader.h"
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](T& t, P& p) { p.SetTableField(t.DirectoryTable() + kRoot + 4, kSub); }},
         Damage{"FileTurnedFolder",
                [](T& t, P& p) { p.SetTableField(t.FileTable() + kEntryC + 4, 16); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(DamagedArchiveTest, DamagedCompressedFileIsNotRead) {
     std::vector<std::uint8_t> stored = plain.StoredData(kEntryA);

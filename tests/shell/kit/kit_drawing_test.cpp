@@ -9,11 +9,7 @@ class KitDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.ok());
-        kit::SetDrawableImageCreation(true);
-        target = kit::MakeImage(64, 64, false);
-        kit::SetDrawableImageCreation(false);
-        ASSERT_EQ(kit::SetDrawTarget(target), 0);
-        kit::ClearDrawTarget();
+        target = MakeDrawTarget(64, 64);
     }
     static uint32_t Pixel(int x, int y) { return kit::testing::ReadPixel(x, y); }
     static int Channel(uint32_t colour, int shift) { return (colour >> shift) & 0xFF; }
@@ -78,9 +74,7 @@ TEST_F(KitDrawingTest, BrightnessTintsBoxes) {
 
 TEST_F(KitDrawingTest, ImageDrawnCentredAndMirroredLandsOnWholePixels) {
     // A drawable 4 x 2 image: left half red, right half green.
-    kit::SetDrawableImageCreation(true);
-    int image = kit::MakeImage(4, 2, true);
-    kit::SetDrawableImageCreation(false);
+    int image = MakeDrawableImage(4, 2, true);
     kit::SetDrawTarget(image);
     kit::DrawBox(0, 0, 2, 2, kit::MakeColour(255, 0, 0), true);
     kit::DrawBox(2, 0, 4, 2, kit::MakeColour(0, 255, 0), true);
@@ -95,11 +89,7 @@ TEST_F(KitDrawingTest, ImageDrawnCentredAndMirroredLandsOnWholePixels) {
 }
 
 TEST_F(KitDrawingTest, ImageAlphaBlendHalvesItsColour) {
-    kit::SetDrawableImageCreation(true);
-    int image = kit::MakeImage(8, 8, true);
-    kit::SetDrawableImageCreation(false);
-    kit::SetDrawTarget(image);
-    kit::DrawBox(0, 0, 8, 8, kit::MakeColour(255, 255, 255), true);
+    int image = MakeFilledImage(8, 8, kit::MakeColour(255, 255, 255), true);
     kit::SetDrawTarget(target);
     kit::SetBlendMode(kit::kBlendAlpha, 128);
     kit::DrawImageCentred(32, 32, 1.0, 0.0, image, true, false);

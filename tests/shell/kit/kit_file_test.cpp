@@ -3,13 +3,15 @@
 #include <fstream>
 
 #include "kit_session.h"
+#include "parameter_names.h"
+#include "temporary_folder.h"
 
 namespace {
 
 class KitFileTest : public ::testing::Test {
 protected:
     int Open(const std::string& bytes) {
-        std::string path = MakeTempDir() + "/data.csv";
+        std::string path = folder.Path() + "/data.csv";
         std::ofstream(path, std::ios::binary) << bytes;
         handle = kit::OpenFile(path);
         return handle;
@@ -21,6 +23,7 @@ protected:
         return lines;
     }
     void TearDown() override { kit::CloseFile(handle); }
+    TemporaryFolder folder;
     int handle = 0;
 };
 
@@ -30,6 +33,8 @@ struct LineCase {
     int capacity;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
 
 class ReadLineTest : public KitFileTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -51,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CutNeverSplitsADoubleByteCharacter", "xxx\x83\x41yy\r\n", 5, {"xxx", "\x83\x41yy"}},
         LineCase{"FullLineDoesNotLeaveAnEmptyOne", "xxxx\r\nyy\r\n", 5, {"xxxx", "yy"}},
         LineCase{"TrailByteBackslashIsNoSeparator", "\x83\x5C,1\r\n", 1024, {"\x83\x5C,1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(KitFileTest, ReadByteGivesFFAtTheEnd) {
     ASSERT_GT(Open("ab"), 0);
@@ -74,7 +79,7 @@ TEST_F(KitFileTest, ReadFileStopsAtTheEnd) {
 TEST_F(KitFileTest, MissingFilesHaveNoSizeAndNoHandle) {
     EXPECT_EQ(kit::GetFileSize("no/such/file.csv"), -1);
     EXPECT_EQ(kit::OpenFile("no/such/file.csv"), 0);
-    EXPECT_EQ(kit::GetFileSize(MakeTempDir()), -1);  // a folder is not a file
+    EXPECT_EQ(kit::GetFileSize(folder.Path()), -1);  // a folder is not a file
     EXPECT_EQ(kit::CloseFile(0), -1);
 }
 

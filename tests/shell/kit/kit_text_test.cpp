@@ -95,11 +95,7 @@ TEST(TextMeasureTest, SpacingNarrowsEveryCharacter) {
 TEST(TextDrawTest, TextIsDrawnWithAnEdgeOfTheEdgeColour) {
     KitSession session;
     ASSERT_TRUE(session.ok());
-    kit::SetDrawableImageCreation(true);
-    int target = kit::MakeImage(64, 32, false);
-    kit::SetDrawableImageCreation(false);
-    kit::SetDrawTarget(target);
-    kit::ClearDrawTarget();
+    MakeDrawTarget(64, 32);
     int font = kit::CreateFont("", 16, 1, 1);
     kit::DrawTextWithFont(4, 4, "\x81\xA1", 0xFFFFFF, font, 0x0000FF);  // a filled square
     bool fill = false, edge = false;

@@ -12,24 +12,21 @@
 
 #include "data/card_catalogue.h"
 #include "display/image_manager.h"
-#include "display/scene_holder.h"
 #include "kit_session.h"
 #include "mainscene/sequence_main.h"
+#include "parameter_names.h"
 #include "program_under_test.h"
 #include "sample_data.h"
-#include "sample_pack_folder.h"
-#include "shell/game_manager.h"
+#include "screen_layout.h"
 #include "shell/input_manager.h"
 #include "app/process_objects.h"
 
 namespace {
 
+using namespace layout;
 using sqmain::CCardlist;
 
 constexpr int kCatalogueSize = 80;  // picker: 18..80 without 48 and 61, 61 cards
-
-int SlotCentreX(int slot) { return 246 + 45 * slot; }
-constexpr int kStripY = 370;
 
 struct Mouse {
     int x, y;
@@ -38,17 +35,6 @@ struct Mouse {
     int wheel = 0;
     bool blocked = false;
 };
-
-// An opaque picture of one colour, for the tables of the image manager.
-int SolidPicture(int width, int height, uint32_t colour, int canvas) {
-    kit::SetDrawableImageCreation(true);
-    int picture = kit::MakeImage(width, height, false);
-    kit::SetDrawableImageCreation(false);
-    kit::SetDrawTarget(picture);
-    kit::DrawBox(0, 0, width, height, colour, true);
-    kit::SetDrawTarget(canvas);
-    return picture;
-}
 
 int Red(uint32_t colour) { return (colour >> 16) & 0xFF; }
 int Green(uint32_t colour) { return (colour >> 8) & 0xFF; }
@@ -61,12 +47,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(session.ok());
         FillSampleCatalogue(kCatalogueSize);
-        kit::SetDrawableImageCreation(true);
-        canvas = kit::MakeImage(1024, 512, false);
-        kit::SetDrawableImageCreation(false);
-        kit::SetDrawTarget(canvas);
+        canvas = MakeDrawTarget(1024, 512);
         CDisplayObject* root = scene.rootObject.get();
-        panel = AddChild(root, 1200, new CCardlist(root, 0));
+        panel = AddChild(root, kCardListKey, new CCardlist(root, 0));
         panel->scene = &scene;
         for (int slot = 0; slot < 10; ++slot) scene.editSupply.cards[slot] = 20 + slot;
         scene.supplyList.push_back(scene.editSupply);
@@ -166,7 +149,7 @@ TEST_F(CardlistTest, SortToggleCyclesTheThreeOrdersWithoutClosingOrScrolling) {
                               {0, &CCardData::number},
                               {1, &CCardData::groupOrder}};
     for (const Expected& step : cycle) {
-        ClickAt(300, 218);
+        ClickAt(kSortToggle.x, kSortToggle.y);
         SCOPED_TRACE("sort mode " + std::to_string(step.mode));
         EXPECT_EQ(panel->sortMode, step.mode);
         EXPECT_EQ(panel->state, CCardlist::kPickerOpen);
@@ -197,6 +180,8 @@ struct HoverCase {
     int hoverSlot;  // after the mouse came from outside the strip
 };
 
+void PrintTo(const HoverCase& row, std::ostream* out) { *out << row.name; }
+
 class CardlistHoverTest : public CardlistTest, public ::testing::WithParamInterface<HoverCase> {};
 
 TEST_P(CardlistHoverTest, HoverSlotFollowsTheStrictSlotRectangles) {
@@ -216,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{"TopInside", 246, 246, 0}, HoverCase{"BottomInside", 246, 494, 0},
         HoverCase{"BottomBorder", 246, 495, -1}, HoverCase{"RightOfStrip", 673, 300, -1},
         HoverCase{"AboveStrip", 246, 244, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CardlistTest, GapsBetweenSlotsKeepTheLastHoveredSlot) {
     Run({SlotCentreX(4), 300});
@@ -245,6 +230,8 @@ struct OpenCase {
     double scrollX;  // after the click, from 0
 };
 
+void PrintTo(const OpenCase& row, std::ostream* out) { *out << row.name; }
+
 class CardlistOpenTest : public CardlistTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(CardlistOpenTest, OpeningPutsTheSlotsCardUnderTheSlot) {
@@ -271,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, CardlistOpenTest,
                                            OpenCase{"CardFortyEightIsNotOffered", 4, 48, 0.0},
                                            OpenCase{"CardBelowEighteenIsNotOffered", 6, 17, 0.0},
                                            OpenCase{"NumberWithoutARecord", 7, 0, 0.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(CardlistTest, BlockedInputOpensNothing) {
     Run({SlotCentreX(1), kStripY, true, false, 0, true});
@@ -341,6 +328,8 @@ struct CloseCase {
     Mouse click;
 };
 
+void PrintTo(const CloseCase& row, std::ostream* out) { *out << row.name; }
+
 class CardlistCloseTest : public CardlistTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CardlistCloseTest, ClosesWithoutChangingTheSupply) {
@@ -359,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"LeftClickAboveTheBand", {600, 100, true}},
                       CloseCase{"LeftClickOnTheBandsTopBorder", {400, 236, true}},
                       CloseCase{"LeftClickBelowTheBand", {400, 504, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(CardlistTest, BlockedClicksNeitherPutNorClose) {
     OpenPickerOnSlot(3);
@@ -473,7 +462,7 @@ TEST_F(CardlistTest, HoverBoxTintsTheHoveredSlotOnly) {
 TEST_F(CardlistTest, StripShowsPicturesOnlyForRecordedCardsOfANonEmptyList) {
     for (int card = 20; card <= 29; ++card) {
         objects.imageManager->holsterImages.handles[card] =
-            SolidPicture(40, 240, kit::MakeColour(0, 0, 200), canvas);
+            MakeFilledImage(40, 240, kit::MakeColour(0, 0, 200));
     }
     scene.editSupply.cards[6] = 0;  // no record
     Run({100, 100});
@@ -487,23 +476,23 @@ TEST_F(CardlistTest, StripShowsPicturesOnlyForRecordedCardsOfANonEmptyList) {
 
 TEST_F(CardlistTest, PreviewFadesInForTheHoveredSlotsCard) {
     objects.imageManager->cardImages.handles[23] =
-        SolidPicture(100, 100, kit::MakeColour(0, 200, 0), canvas);
+        MakeFilledImage(100, 100, kit::MakeColour(0, 200, 0));
     Run({SlotCentreX(3), 300}, 5);
     DrawFrame();
-    EXPECT_NEAR(Green(Pixel(846, 230)), 200 * 127 / 255, 2);
+    EXPECT_NEAR(Green(Pixel(kPreviewCentre.x, kPreviewCentre.y)), 200 * 127 / 255, 2);
     Run({SlotCentreX(3), 300}, 5);
     DrawFrame();
-    EXPECT_EQ(Pixel(846, 230), 0x00C800u);
+    EXPECT_EQ(Pixel(kPreviewCentre.x, kPreviewCentre.y), 0x00C800u);
 }
 
 TEST_F(CardlistTest, NoPreviewForANumberWithoutARecord) {
     for (auto& handle : objects.imageManager->cardImages.handles) {
-        handle = SolidPicture(10, 10, kit::MakeColour(0, 200, 0), canvas);
+        handle = MakeFilledImage(10, 10, kit::MakeColour(0, 200, 0));
     }
     scene.editSupply.cards[3] = 0;
     Run({SlotCentreX(3), 300}, 10);
     DrawFrame();
-    EXPECT_EQ(Pixel(846, 230), 0x000000u);
+    EXPECT_EQ(Pixel(kPreviewCentre.x, kPreviewCentre.y), 0x000000u);
 }
 
 TEST_F(CardlistTest, VeilFadesInUnderTheStrip) {
@@ -524,7 +513,7 @@ TEST_F(CardlistTest, VeilFadesInUnderTheStrip) {
 
 TEST_F(CardlistTest, PickerCardsAreClippedToTheStrip) {
     for (auto& handle : objects.imageManager->holsterImages.handles) {
-        handle = SolidPicture(44, 300, kit::MakeColour(200, 0, 0), canvas);
+        handle = MakeFilledImage(44, 300, kit::MakeColour(200, 0, 0));
     }
     scene.supplyList.clear();  // only the picker's cards
     OpenPickerOnSlot(0);
@@ -541,15 +530,15 @@ TEST_F(CardlistTest, PickerCardsAreClippedToTheStrip) {
 
 TEST_F(CardlistTest, OrderLabelSlidesInOnlyWhenThePickerOpens) {
     objects.imageManager->baseImages.handles[7] =
-        SolidPicture(20, 10, kit::MakeColour(0, 200, 0), canvas);
+        MakeFilledImage(20, 10, kit::MakeColour(0, 200, 0));
     objects.imageManager->baseImages.handles[8] =
-        SolidPicture(20, 10, kit::MakeColour(0, 0, 200), canvas);
+        MakeFilledImage(20, 10, kit::MakeColour(0, 0, 200));
     OpenPickerOnSlot(0);
     Run({600, 100}, 12);
     DrawFrame();
     EXPECT_EQ(Pixel(303, 218), 0x00C800u);
     EXPECT_NE(Pixel(292, 218), 0x00C800u);  // the label spans 293..312
-    ClickAt(300, 218);
+    ClickAt(kSortToggle.x, kSortToggle.y);
     DrawFrame();
     EXPECT_EQ(Pixel(303, 218), 0x0000C8u);
     Run({600, 150}, 1);
@@ -564,7 +553,7 @@ TEST_F(CardlistTest, OrderLabelSlidesInOnlyWhenThePickerOpens) {
 
 TEST_F(CardlistTest, ArrowsPulseWithTheFrameCount) {
     objects.imageManager->baseImages.handles[27] =
-        SolidPicture(20, 20, kit::MakeColour(100, 0, 0), canvas);
+        MakeFilledImage(20, 20, kit::MakeColour(100, 0, 0));
     OpenPickerOnSlot(0);
     Run({600, 100}, 12);
     const int veilRed = 16 * 120 / 255;
@@ -589,42 +578,36 @@ TEST_F(CardlistTest, PickerHoverBoxMarksTheCardUnderTheMouse) {
 
 class CardlistProgramTest : public ::testing::Test {
 protected:
-    CCardlist* Panel() {
-        auto* scene = static_cast<Sequence_Main*>(SceneHolder().currentScene.get());
-        return static_cast<CCardlist*>(scene->rootObject->children.at(1200).get());
-    }
-    Sequence_Main& Scene() {
-        return *static_cast<Sequence_Main*>(SceneHolder().currentScene.get());
-    }
-    SamplePackFolder folder;
-    ProgramUnderTest program;
+    CCardlist* Panel() { return &program->panel<CCardlist>(kCardListKey); }
+    Sequence_Main& Scene() { return program->scene(); }
+    SamplePackProgram program;
 };
 
 TEST_F(CardlistProgramTest, ClickOpensWheelScrollsPickPutsRightClickCloses) {
-    ASSERT_TRUE(program.started());
-    program.MoveMouse(SlotCentreX(3), kStripY);
-    program.Step();
+    ASSERT_TRUE(program->started());
+    program->MoveMouse(SlotCentreX(3), kStripY);
+    program->Step();
     const int16_t before = Scene().editSupply.cards[3];
-    program.ClickAt(SlotCentreX(3), kStripY);
+    program->ClickAt(SlotCentreX(3), kStripY);
     ASSERT_EQ(Panel()->state, CCardlist::kPickerOpen);
     const double opened = Panel()->scrollX;
     kit::testing::PushWheel(-1);
-    program.Step();
+    program->Step();
     EXPECT_EQ(Panel()->scrollX, std::max(opened - 45, 454.0 - 45 * Panel()->pickerCards.size()));
-    program.ClickAt(SlotCentreX(3), kStripY);
+    program->ClickAt(SlotCentreX(3), kStripY);
     EXPECT_EQ(Panel()->state, CCardlist::kClosed);
     EXPECT_NE(Scene().editSupply.cards[3], before);
     EXPECT_TRUE(Scene().edited);
 
-    program.ClickAt(SlotCentreX(8), kStripY);
+    program->ClickAt(SlotCentreX(8), kStripY);
     ASSERT_EQ(Panel()->state, CCardlist::kPickerOpen);
     EXPECT_EQ(Panel()->hoverSlot, 8);
     const std::vector<int16_t> cards(Scene().editSupply.cards, Scene().editSupply.cards + 10);
-    program.MoveMouse(400, kStripY);
+    program->MoveMouse(400, kStripY);
     kit::testing::PushMouseButton(kit::kMouseRight, true);
-    program.Step();
+    program->Step();
     kit::testing::PushMouseButton(kit::kMouseRight, false);
-    program.Step();
+    program->Step();
     EXPECT_EQ(Panel()->state, CCardlist::kClosed);
     EXPECT_EQ(std::vector<int16_t>(Scene().editSupply.cards, Scene().editSupply.cards + 10), cards);
 }

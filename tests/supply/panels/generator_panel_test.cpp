@@ -9,11 +9,11 @@
 #include "data/card_catalogue.h"
 #include "display/button_object.h"
 #include "display/image_manager.h"
-#include "display/scene_holder.h"
 #include "kit_session.h"
 #include "mainscene/sequence_main.h"
+#include "parameter_names.h"
 #include "program_under_test.h"
-#include "sample_pack_folder.h"
+#include "screen_layout.h"
 #include "shell/input_manager.h"
 #include "app/process_objects.h"
 
@@ -69,6 +69,8 @@ struct RecordRow {
     int left, top, right, bottom, markX, markY;
 };
 
+void PrintTo(const RecordRow& row, std::ostream* out) { *out << row.name; }
+
 class GeneratorRecordTest : public GeneratorPanelTest,
                             public ::testing::WithParamInterface<RecordRow> {};
 
@@ -94,13 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordRow{"CompositionRules", 10, 532, 87, 558, 113, 545, 100},
                       RecordRow{"Range49to60", 11, 532, 107, 558, 133, 545, 120},
                       RecordRow{"Range62Up", 12, 532, 127, 558, 153, 545, 140}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct ClickCase {
     const char* name;
     int x, y;
     int toggled;  // the record whose flag changes, or kNone
 };
+
+void PrintTo(const ClickCase& row, std::ostream* out) { *out << row.name; }
 
 class GeneratorClickTest : public GeneratorPanelTest,
                            public ::testing::WithParamInterface<ClickCase> {};
@@ -132,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"Range49to60BottomBorderGoesTo62Up", 545, 133, 12},
         ClickCase{"Range62UpAtItsMark", 545, 140, 12},
         ClickCase{"Range62UpBottomBorder", 545, 153, kNone}, ClickCase{"Nowhere", 10, 10, kNone}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(GeneratorPanelTest, SecondClickTogglesBack) {
     Run(545, 110, true);
@@ -167,13 +171,9 @@ TEST_F(GeneratorPanelTest, SwitchesAreTheFlagsTheGeneratorReads) {
 }
 
 TEST_F(GeneratorPanelTest, CheckMarksShowOnlyForSwitchesThatAreOn) {
-    kit::SetDrawableImageCreation(true);
-    const int canvas = kit::MakeImage(1024, 512, false);
-    const int mark = kit::MakeImage(8, 8, false);
-    kit::SetDrawableImageCreation(false);
-    kit::SetDrawTarget(mark);
-    kit::DrawBox(0, 0, 8, 8, kit::MakeColour(0, 160, 0), true);
-    objects.imageManager->baseImages.handles[29] = mark;
+    const int canvas = MakeDrawableImage(1024, 512);
+    objects.imageManager->baseImages.handles[29] =
+        MakeFilledImage(8, 8, kit::MakeColour(0, 160, 0));
     auto draw = [&] {
         kit::SetDrawTarget(canvas);
         kit::ClearDrawTarget();
@@ -195,18 +195,18 @@ TEST_F(GeneratorPanelTest, CheckMarksShowOnlyForSwitchesThatAreOn) {
 // The whole program on the sample pack: a locked slot keeps its card when
 // the generate button is clicked.
 TEST(GeneratorPanelProgramTest, LockClickedOnScreenKeepsItsCardThroughGenerate) {
-    SamplePackFolder folder;
-    ProgramUnderTest program;
-    ASSERT_TRUE(program.started());
-    auto& scene = *static_cast<Sequence_Main*>(SceneHolder().currentScene.get());
+    SamplePackProgram program;
+    ASSERT_TRUE(program->started());
+    Sequence_Main& scene = program->scene();
     ASSERT_NE(scene.generator, nullptr);
-    program.MoveMouse(246, 229);
-    program.Step();
-    program.ClickAt(246, 229);
+    const layout::Point lock = layout::LockMark(0);
+    program->MoveMouse(lock.x, lock.y);
+    program->Step();
+    program->ClickAt(lock.x, lock.y);
     ASSERT_EQ(scene.generator->flags.slotLock[0], 1);
     const CSupplyData before = scene.editSupply;
     for (int round = 0; round < 5; ++round) {
-        program.ClickAt(574, 185);
+        program->ClickAt(layout::kGenerateButton.x, layout::kGenerateButton.y);
         ASSERT_TRUE(scene.edited);
         EXPECT_EQ(scene.editSupply.cards[0], before.cards[0]) << "round " << round;
     }

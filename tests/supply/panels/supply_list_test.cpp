@@ -5,27 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "main_screen_program.h"
+#include "parameter_names.h"
+#include "program_under_test.h"
+#include "sample_data.h"
+#include "screen_layout.h"
 #include "supply/panels/supply_list.h"
 
 namespace {
 
-constexpr int32_t kSupplyListKey = 1100;
-// A point in the column, clear of both scroll edges.
-constexpr int kColumnX = 100;
-constexpr int kCalmY = 200;
+using namespace layout;
 
 class SupplyListTest : public ::testing::Test {
 protected:
     void Start(int supplyCount) { Start(NumberedSupplies(supplyCount)); }
     void Start(const std::vector<CSupplyData>& supplies) {
-        screen = std::make_unique<MainScreenProgram>(supplies);
-        ASSERT_TRUE(screen->program().started());
+        screen.WriteSupplies(supplies);
+        ASSERT_TRUE(screen.Start());
         list = &screen->panel<sqmain::CSupplylist>(kSupplyListKey);
         screen->Step();
     }
     Sequence_Main& scene() { return screen->scene(); }
-    ProgramUnderTest& program() { return screen->program(); }
+    ProgramUnderTest& program() { return screen.program(); }
     void Wheel(float notches) {
         kit::testing::PushWheel(notches);
         screen->Step();
@@ -36,7 +36,7 @@ protected:
         scene().edited = true;
     }
 
-    std::unique_ptr<MainScreenProgram> screen;
+    SamplePackProgram screen{SamplePackProgram::kStartLater};
     sqmain::CSupplylist* list = nullptr;
 };
 
@@ -47,12 +47,14 @@ struct RowClick {
     int selected;  // -1: the click selects nothing
 };
 
+void PrintTo(const RowClick& row, std::ostream* out) { *out << row.name; }
+
 class RowClickTest : public SupplyListTest, public ::testing::WithParamInterface<RowClick> {};
 
 TEST_P(RowClickTest, SelectsTheRowUnderTheMouseAndDiscardsUnreflectedEdits) {
     const RowClick& click = GetParam();
     Start(20);
-    program().MoveMouse(kColumnX, kCalmY);
+    program().MoveMouse(kListColumnX, kListCalmY);
     for (int step = 0; step < click.wheelStepsDown; ++step) Wheel(-1);
     EditTheBuffer();
     program().ClickAt(click.x, click.y);
@@ -69,20 +71,20 @@ TEST_P(RowClickTest, SelectsTheRowUnderTheMouseAndDiscardsUnreflectedEdits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, RowClickTest,
-    ::testing::Values(RowClick{"ThirdRow", 0, kColumnX, 100, 2},
-                      RowClick{"JustBelowTheTopLine", 0, kColumnX, 34, 0},
-                      RowClick{"ThirdRowAfterOneWheelStepDown", 1, kColumnX, 100, 3},
+    ::testing::Values(RowClick{"ThirdRow", 0, kListColumnX, 100, 2},
+                      RowClick{"JustBelowTheTopLine", 0, kListColumnX, 34, 0},
+                      RowClick{"ThirdRowAfterOneWheelStepDown", 1, kListColumnX, 100, 3},
                       RowClick{"BelowTheLastRowWhenScrolledToTheEnd", 6, 170, 462, 19},
-                      RowClick{"TopLine", 0, kColumnX, 33, -1},
+                      RowClick{"TopLine", 0, kListColumnX, 33, -1},
                       RowClick{"BandBottomLine", 0, 170, 463, -1},
                       RowClick{"ColumnLeftBorder", 0, 19, 100, -1},
                       RowClick{"ColumnRightBorder", 0, 189, 100, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SupplyListTest, AClickBelowAShortListSelectsItsLastSupply) {
     Start(3);
     EditTheBuffer();
-    program().ClickAt(kColumnX, 400);
+    program().ClickAt(kListColumnX, 400);
     EXPECT_EQ(scene().selectedIndex, 2);
     EXPECT_EQ(scene().editSupply.name, "S3");
     EXPECT_FALSE(scene().edited);
@@ -90,7 +92,7 @@ TEST_F(SupplyListTest, AClickBelowAShortListSelectsItsLastSupply) {
 
 TEST_F(SupplyListTest, HoverFollowsTheMouseAndNeverSelects) {
     Start(6);
-    program().MoveMouse(kColumnX, 100);
+    program().MoveMouse(kListColumnX, 100);
     screen->Step();
     EXPECT_EQ(list->hoverRow, 2);
     program().MoveMouse(300, 100);
@@ -107,12 +109,14 @@ struct WheelCase {
     std::vector<double> scrollAfterEach;
 };
 
+void PrintTo(const WheelCase& row, std::ostream* out) { *out << row.name; }
+
 class WheelTest : public SupplyListTest, public ::testing::WithParamInterface<WheelCase> {};
 
 TEST_P(WheelTest, OneStepMovesOneRowWithinTheBounds) {
     const WheelCase& wheel = GetParam();
     Start(wheel.supplyCount);
-    program().MoveMouse(wheel.mouseX, kCalmY);
+    program().MoveMouse(wheel.mouseX, kListCalmY);
     std::vector<double> scroll;
     for (float notches : wheel.notches) {
         Wheel(notches);
@@ -126,17 +130,18 @@ TEST_P(WheelTest, OneStepMovesOneRowWithinTheBounds) {
 INSTANTIATE_TEST_SUITE_P(
     Wheel, WheelTest,
     ::testing::Values(
-        WheelCase{"DownStopsAtTheLastRow", 20, kColumnX, {-1, -1, -1, -1, -1, -1},
+        WheelCase{"DownStopsAtTheLastRow", 20, kListColumnX, {-1, -1, -1, -1, -1, -1},
                   {-28, -56, -84, -112, -130, -130}},
-        WheelCase{"UpStopsAtTheFirstRow", 20, kColumnX, {-1, -1, 1, 1, 1}, {-28, -56, -28, 0, 0}},
-        WheelCase{"ShortListDropsToTheBottomAndBack", 6, kColumnX, {-1, -1, 1, 1},
+        WheelCase{"UpStopsAtTheFirstRow", 20, kListColumnX, {-1, -1, 1, 1, 1},
+                  {-28, -56, -28, 0, 0}},
+        WheelCase{"ShortListDropsToTheBottomAndBack", 6, kListColumnX, {-1, -1, 1, 1},
                   {262, 262, 0, 0}},
         WheelCase{"OutsideTheColumnNothingMoves", 20, 189, {-1, 1}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SupplyListTest, HoldingTheMouseNearAnEdgeScrollsInProportionUntilTheBound) {
     Start(20);
-    program().MoveMouse(kColumnX, 418);  // 25 pixels below the lower edge: 5 per frame
+    program().MoveMouse(kListColumnX, 418);  // 25 pixels below the lower edge: 5 per frame
     std::vector<double> scroll;
     for (int frame = 0; frame < 28; ++frame) {
         screen->Step();
@@ -145,7 +150,7 @@ TEST_F(SupplyListTest, HoldingTheMouseNearAnEdgeScrollsInProportionUntilTheBound
     EXPECT_DOUBLE_EQ(scroll[0], -5.0);
     EXPECT_DOUBLE_EQ(scroll[1], -10.0);
     EXPECT_DOUBLE_EQ(scroll[27], -130.0);
-    program().MoveMouse(kColumnX, 43);  // 50 pixels above the upper edge: 10 per frame
+    program().MoveMouse(kListColumnX, 43);  // 50 pixels above the upper edge: 10 per frame
     screen->Step();
     EXPECT_NEAR(list->scrollY, -120.0, 1e-9);
     screen->Step(13);
@@ -155,14 +160,14 @@ TEST_F(SupplyListTest, HoldingTheMouseNearAnEdgeScrollsInProportionUntilTheBound
 
 TEST_F(SupplyListTest, AShortListDoesNotScrollAtTheLowerEdge) {
     Start(6);
-    program().MoveMouse(kColumnX, 450);
+    program().MoveMouse(kListColumnX, 450);
     screen->Step(10);
     EXPECT_DOUBLE_EQ(list->scrollY, 0.0);
 }
 
 TEST_F(SupplyListTest, AWheelTurnIsNotRepeatedWhileTheWindowIsInactive) {
     Start(20);
-    program().MoveMouse(kColumnX, kCalmY);
+    program().MoveMouse(kListColumnX, kListCalmY);
     kit::testing::PushWheel(-1);
     screen->Step();
     kit::testing::PushFocus(false);
@@ -172,10 +177,10 @@ TEST_F(SupplyListTest, AWheelTurnIsNotRepeatedWhileTheWindowIsInactive) {
 
 TEST_F(SupplyListTest, AnEmptyListHasNoRowToHoverOrSelect) {
     Start(0);
-    program().MoveMouse(kColumnX, 100);
+    program().MoveMouse(kListColumnX, 100);
     kit::testing::PushWheel(-1);
     screen->Step();
-    program().ClickAt(kColumnX, 100);
+    program().ClickAt(kListColumnX, 100);
     EXPECT_EQ(list->hoverRow, -1);
     EXPECT_EQ(scene().selectedIndex, 0);
     EXPECT_TRUE(scene().supplyList.empty());
@@ -188,12 +193,14 @@ struct ListButton {
     int selected;
 };
 
+void PrintTo(const ListButton& row, std::ostream* out) { *out << row.name; }
+
 class ListButtonTest : public SupplyListTest, public ::testing::WithParamInterface<ListButton> {};
 
 TEST_P(ListButtonTest, AClickRaisesTheButtonsCommand) {
     const ListButton& button = GetParam();
     Start(3);
-    program().ClickAt(kColumnX, 60);  // selects S2
+    program().ClickAt(kListColumnX, 60);  // selects S2
     ASSERT_EQ(scene().selectedIndex, 1);
     program().ClickAt(button.x, 474);
     screen->Step();  // the scene takes the event in the frame after the click
@@ -209,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListButton{"Delete", 78, {"S1", "S3"}, 1},
                       ListButton{"Up", 114, {"S2", "S1", "S3"}, 0},
                       ListButton{"Down", 144, {"S1", "S3", "S2"}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Alpha 60 of colour over base, per channel.
 uint32_t Blend60(uint32_t base, uint32_t colour) {
@@ -233,30 +240,30 @@ TEST_F(SupplyListTest, ASelectedRowUnderTheMouseGetsTheGreyBoxThenTheGreenOne) {
     Start(3);
     // A point of the second row's box, right of its short name.
     const int x = 180, y = 62;
-    program().MoveMouse(400, kCalmY);
+    program().MoveMouse(400, kListCalmY);
     screen->Step();
     const uint32_t plain = screen->CanvasPixel(x, y);
-    program().ClickAt(kColumnX, 70);
-    program().MoveMouse(400, kCalmY);
+    program().ClickAt(kListColumnX, 70);
+    program().MoveMouse(400, kListCalmY);
     screen->Step();
     const uint32_t grey = Blend60(plain, 0x808080);
     ExpectNearColour(screen->CanvasPixel(x, y), grey);
-    program().MoveMouse(kColumnX, 70);
+    program().MoveMouse(kListColumnX, 70);
     screen->Step();
     ExpectNearColour(screen->CanvasPixel(x, y), Blend60(grey, 0x008000));
 }
 
 TEST_F(SupplyListTest, RowsScrolledAboveTheBandAreNotDrawn) {
     Start(20);
-    program().MoveMouse(400, kCalmY);
+    program().MoveMouse(400, kListCalmY);
     screen->Step();
     std::vector<uint32_t> unscrolled;
     for (int y = 0; y < 23; ++y) {
         for (int x = 19; x < 190; ++x) unscrolled.push_back(screen->CanvasPixel(x, y));
     }
-    program().MoveMouse(kColumnX, kCalmY);
+    program().MoveMouse(kListColumnX, kListCalmY);
     Wheel(-1);  // row 0 now starts at y = 4, its selection box at y = -1
-    program().MoveMouse(400, kCalmY);
+    program().MoveMouse(400, kListCalmY);
     screen->Step();
     std::vector<uint32_t> scrolled;
     for (int y = 0; y < 23; ++y) {
