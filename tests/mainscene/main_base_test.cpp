@@ -8,6 +8,7 @@
 #include "mainscene/main_base.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_key_input.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -118,9 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedName{"ByAClickInTheArea", "Forest", Take::kClick, "Forest"},
         TypedName{"SingleByteCut", "ABCDEFGHIJKLMNOP", Take::kEnter, "ABCDEFGHIJKL"},
         TypedName{"DoubleByteCut", u8"あいうえおかきくけこさしすせ", Take::kEnter,
-                  "あいうえおかきくけこさし"},
-        TypedName{"MixedCut", u8"aあbいcうdえeおfかgき", Take::kEnter, "aあbいcうdえeおfか"},
-        TypedName{"CommaBecomesFullWidth", "a,b,c", Take::kEnter, "a，b，c"},
+                  ShiftJis("あいうえおかきくけこさし").c_str()},
+        TypedName{"MixedCut", u8"aあbいcうdえeおfかgき", Take::kEnter,
+                  ShiftJis("aあbいcうdえeおfか").c_str()},
+        TypedName{"CommaBecomesFullWidth", "a,b,c", Take::kEnter, ShiftJis("a，b，c").c_str()},
         TypedName{"PercentSignKept", "100%s", Take::kEnter, "100%s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -153,11 +155,11 @@ TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {
 }
 
 TEST_F(MainBaseTest, TheSameNameAgainLeavesTheSupplyUnedited) {
-    ASSERT_EQ(scene().editSupply.name, "はじめての工房");
+    ASSERT_EQ(scene().editSupply.name, ShiftJis("はじめての工房"));
     OpenEntry();
     Type(u8"はじめての工房");
     Press(kit::kKeyEnter);
-    EXPECT_EQ(scene().editSupply.name, "はじめての工房");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("はじめての工房"));
     EXPECT_FALSE(scene().edited);
 }
 
@@ -194,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, FirstCharactersTest,
     ::testing::Values(Cut{"Shorter", "ab", "ab"},
                       Cut{"Exact", "abc", "abc"},
-                      Cut{"DoubleByte", "あいうえ", "あいう"},
-                      Cut{"TrailByteLikeABackslash", "ソソソソ", "ソソソ"},
+                      Cut{"DoubleByte", ShiftJis("あいうえ"), ShiftJis("あいう")},
+                      Cut{"TrailByteLikeABackslash", ShiftJis("ソソソソ"), ShiftJis("ソソソ")},
                       Cut{"LoneLeadByteDropped", std::string("ab\x82", 3), "ab"},
                       Cut{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });

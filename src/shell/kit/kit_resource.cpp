@@ -6,6 +6,7 @@
 
 #include "shell/kit/kit_archive_lookup.h"
 #include "shell/kit/kit_system.h"
+#include "shell/shift_jis_text.h"
 
 namespace kit {
 namespace {
@@ -41,7 +42,8 @@ std::optional<std::vector<unsigned char>> ReadResource(const std::string& path) 
     if (!member) return ReadPlainFile(path);
     auto contents = member->archive->ReadFile(member->innerPath);
     if (!contents)
-        AddLogLine("アーカイブの中に指定のファイルは見つかりませんでした:%s\n", path.c_str());
+        AddLogLine(ShiftJisFormat("アーカイブの中に指定のファイルは見つかりませんでした:%s\n"),
+                   path.c_str());
     return contents;
 }
 
