@@ -39,13 +39,13 @@ protected:
 
 TEST_F(SupplyDataBaseTest, RoundTripKeepsTheBytes) {
     const std::string file =
-        kHead + CrLfLines({ShiftJis("3,はじめて,18,19,20,21,22,23,24,25,26,27"),
+        kHead + CrLfLines({ShiftJis("3,はじめての工房,18,19,20,21,22,23,24,25,26,27"),
                            "4,,30,31,32,-5,0,70,71,72,73,80",
-                           "5,Big Money,40,41,42,43,44,45,46,47,49,50"});
+                           ShiftJis("5,のんびり手仕事,40,41,42,43,44,45,46,47,49,50")});
     WriteDataBase(file);
     const std::vector<CSupplyData> list = Load();
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0], Supply(ShiftJis("はじめて"), 18));
+    EXPECT_EQ(list[0], Supply(ShiftJis("はじめての工房"), 18));
     EXPECT_EQ(list[1].name, "");
     EXPECT_EQ(list[1].cards[3], -5);
     WriteDataBase("old");
@@ -54,11 +54,12 @@ TEST_F(SupplyDataBaseTest, RoundTripKeepsTheBytes) {
 }
 
 TEST_F(SupplyDataBaseTest, IdentifiersAreRenumberedFrom3) {
-    WriteDataBase(kHead + CrLfLines({"9,Mine,18,19,20,21,22,23,24,25,26,27",
-                                     "9,Also,18,19,20,21,22,23,24,25,26,27"}));
+    WriteDataBase(kHead + CrLfLines({ShiftJis("9,星読みの夜,18,19,20,21,22,23,24,25,26,27"),
+                                     ShiftJis("9,黄金の織機,18,19,20,21,22,23,24,25,26,27")}));
     ASSERT_TRUE(SaveSupplyDataBase(Load()));
-    EXPECT_EQ(DataBase(), kHead + CrLfLines({"3,Mine,18,19,20,21,22,23,24,25,26,27",
-                                             "4,Also,18,19,20,21,22,23,24,25,26,27"}));
+    EXPECT_EQ(DataBase(),
+              kHead + CrLfLines({ShiftJis("3,星読みの夜,18,19,20,21,22,23,24,25,26,27"),
+                                 ShiftJis("4,黄金の織機,18,19,20,21,22,23,24,25,26,27")}));
 }
 
 TEST_F(SupplyDataBaseTest, FixedRowsAreSkippedAndWrittenBack) {
@@ -108,10 +109,10 @@ TEST_F(SupplyDataBaseTest, CardNumbersKeepTheirLow16Bits) {
 
 TEST_F(SupplyDataBaseTest, NameWithACommaSurvivesSaveAndLoad) {
     WriteDataBase(kHead);
-    ASSERT_TRUE(SaveSupplyDataBase({Supply("Smithy, Village", 18), Supply("Next", 30)}));
+    ASSERT_TRUE(SaveSupplyDataBase({Supply(ShiftJis("薬草摘み, 糸紡ぎ"), 18), Supply("Next", 30)}));
     const std::vector<CSupplyData> list = Load();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0], Supply(ShiftJis("Smithy， Village"), 18));
+    EXPECT_EQ(list[0], Supply(ShiftJis("薬草摘み， 糸紡ぎ"), 18));
     EXPECT_EQ(list[1], Supply("Next", 30));
 }
 

@@ -114,9 +114,10 @@ TEST_P(TypedNameTest, KeepsTheFirstTwelveCharactersAsAStorableName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, TypedNameTest,
     ::testing::Values(
-        TypedName{"ShortNameByEnter", "Forest", Take::kEnter, "Forest"},
-        TypedName{"ByKeypadEnter", "Forest", Take::kPadEnter, "Forest"},
-        TypedName{"ByAClickInTheArea", "Forest", Take::kClick, "Forest"},
+        TypedName{"ShortNameByEnter", u8"黄金の織機", Take::kEnter, ShiftJis("黄金の織機").c_str()},
+        TypedName{"ByKeypadEnter", u8"黄金の織機", Take::kPadEnter, ShiftJis("黄金の織機").c_str()},
+        TypedName{"ByAClickInTheArea", u8"黄金の織機", Take::kClick,
+                  ShiftJis("黄金の織機").c_str()},
         TypedName{"SingleByteCut", "ABCDEFGHIJKLMNOP", Take::kEnter, "ABCDEFGHIJKL"},
         TypedName{"DoubleByteCut", u8"あいうえおかきくけこさしすせ", Take::kEnter,
                   ShiftJis("あいうえおかきくけこさし").c_str()},
@@ -128,23 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainBaseTest, EscapeEndsTheEntryButTheNameWaitsForEnter) {
     OpenEntry();
-    Type("Dawn");
+    Type(u8"茨の森の朝市");
     Press(kit::kKeyEscape);
     EXPECT_EQ(panel->state, CMainBase::kTypingName);
     EXPECT_EQ(kit::GetActiveKeyInput(), -1);
-    Type("Dusk");  // goes nowhere: the entry has ended
+    Type(u8"星読みの夜");  // goes nowhere: the entry has ended
     Press(kit::kKeyEnter);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
-    EXPECT_EQ(scene().editSupply.name, "Dawn");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("茨の森の朝市"));
 }
 
 TEST_F(MainBaseTest, AfterEscapeAClickTakesTheName) {
     OpenEntry();
-    Type("Dawn");
+    Type(u8"茨の森の朝市");
     Press(kit::kKeyEscape);
     screen.program().ClickAt(kNameX, kNameY);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
-    EXPECT_EQ(scene().editSupply.name, "Dawn");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("茨の森の朝市"));
 }
 
 TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {

@@ -7,6 +7,7 @@
 #include "archive_fixture.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_archive_reader.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ using namespace archive_test;
 
 std::string CsvText() {
     std::string text;
-    for (int line = 0; line < 50; ++line) text += "4,Chapel,18,19,20,21,22,23,24,25,26,27\r\n";
+    for (int line = 0; line < 50; ++line)
+        text += ShiftJis("4,茨の森の朝市,18,19,20,21,22,23,24,25,26,27\r\n");
     return text;
 }
 

@@ -31,7 +31,8 @@ std::string EveryByteValue() {
 
 std::string CsvText() {
     std::string text = "SupplyDataBase,,,,,,,,,,,\r\n";
-    for (int line = 0; line < 100; ++line) text += "3,Village,18,19,20,21,22,23,24,25,26,27\r\n";
+    for (int line = 0; line < 100; ++line)
+        text += ShiftJis("3,職人たちの祭り,18,19,20,21,22,23,24,25,26,27\r\n");
     return text;
 }
 
