@@ -9,6 +9,7 @@
 #include "data/ek_string.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit_file.h"
+#include "shell/shift_jis_text.h"
 
 CardCatalogue cardCatalogue;
 
@@ -52,7 +53,7 @@ void LoadCardCatalogue() {
     ekl::EKString path("Melodies/Note/CardDataMaster.csv");
     if (kit::GetFileSize(path.str()) < 1) path.Replace("Melodies", "Historia");
     CCsvFile file(path.str());
-    if (!file.isOpen) ErrorExit("ファイルが見つかりません:%s", path.c_str());
+    if (!file.isOpen) ErrorExit(ShiftJisFormat("ファイルが見つかりません:%s"), path.c_str());
     file.SkipLines(kHeaderLines);
     CardCatalogue loaded;
     std::vector<std::string> row;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "data/ini_file.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -59,5 +60,5 @@ void CConfigEX::RegisterSettings() {
     AddIntSetting("VOLUME_BGM", 0);
     AddIntSetting("VOLUME_SE", 1);
     AddIntSetting("AUTO_UPDATE", 2);
-    AddTextSetting("USER", "NAME", "名無し");
+    AddTextSetting("USER", "NAME", ShiftJis("名無し").c_str());
 }

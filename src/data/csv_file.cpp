@@ -7,6 +7,7 @@
 #include "shell/error_message.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -62,8 +63,10 @@ std::int32_t CCsvFile::ParseIntOrExit(const std::string& field) const {
         return ParseInt(field);
     } catch (const boost::bad_lexical_cast&) {
         const bool lineFeedInside = field.find('\n') != std::string::npos;
-        ErrorExit("ファイルの読み込みに失敗しました:%s\n%d行目の「%s」は数値ではありません。%s",
-                  path.c_str(), lineNumber, ShownField(field).c_str(),
-                  lineFeedInside ? "\n行の終わりは CR LF でなければなりません。" : "");
+        const char* lineEndHint =
+            lineFeedInside ? ShiftJis("\n行の終わりは CR LF でなければなりません。").c_str() : "";
+        ErrorExit(ShiftJisFormat("ファイルの読み込みに失敗しました:%s\n"
+                                 "%d行目の「%s」は数値ではありません。%s"),
+                  path.c_str(), lineNumber, ShownField(field).c_str(), lineEndHint);
     }
 }

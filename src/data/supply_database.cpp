@@ -10,6 +10,7 @@
 #include "data/csv_file.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/shift_jis_text.h"
 
 const char kSupplyDataBasePath[] = "Baggage/Misc/SupplyDataBase.csv";
 
@@ -18,12 +19,15 @@ namespace {
 const int kLinesBeforeSupplies = 4;
 const size_t kFieldCount = 12;
 const size_t kLongestLine = 1023;  // without its CR LF, as CCsvFile reads it
-const char kFileHead[] =
-    "SupplyDataBase,,,,,,,,,,,\r\n"
-    "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10\r\n"
-    "1,カスタム,1,1,1,1,1,1,1,1,1,1\r\n"
-    "2,ランダム,1,1,1,1,1,1,1,1,1,1\r\n";
-const char kFullWidthComma[] = "，";
+// The head of the file as the program writes it: two heading lines, then the
+// two fixed supplies.
+const std::string& FileHead() {
+    return ShiftJis(
+        "SupplyDataBase,,,,,,,,,,,\r\n"
+        "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10\r\n"
+        "1,カスタム,1,1,1,1,1,1,1,1,1,1\r\n"
+        "2,ランダム,1,1,1,1,1,1,1,1,1,1\r\n");
+}
 
 CSupplyData ReadSupply(const CCsvFile& file, const std::vector<std::string>& row) {
     CSupplyData supply;
@@ -68,7 +72,8 @@ bool CSupplyData::operator==(const CSupplyData& other) const {
 
 void LoadSupplyDataBase(std::vector<CSupplyData>& list) {
     const std::unique_ptr<CCsvFile> file = OpenSupplyDataBase();
-    if (!file->isOpen) ErrorExit("ファイルが見つかりません:%s", kSupplyDataBasePath);
+    if (!file->isOpen)
+        ErrorExit(ShiftJisFormat("ファイルが見つかりません:%s"), kSupplyDataBasePath);
     file->SkipLines(kLinesBeforeSupplies);
     std::vector<CSupplyData> loaded;
     std::vector<std::string> row;
@@ -80,12 +85,12 @@ void LoadSupplyDataBase(std::vector<CSupplyData>& list) {
 
 bool SaveSupplyDataBase(const std::vector<CSupplyData>& list) {
     if (WriteFileAtomically(kSupplyDataBasePath, FormatSupplyDataBase(list))) return true;
-    ErrorBox("サプライデータの保存に失敗しました。");
+    ErrorBox("%s", ShiftJis("サプライデータの保存に失敗しました。").c_str());
     return false;
 }
 
 std::string FormatSupplyDataBase(const std::vector<CSupplyData>& list) {
-    std::string contents = kFileHead;
+    std::string contents = FileHead();
     for (size_t index = 0; index < list.size(); ++index) {
         contents += FormatSupplyLine(static_cast<int>(index) + 3, list[index]);
     }
@@ -100,7 +105,7 @@ std::string MakeStorableSupplyName(const std::string& name) {
             storable.append(name, at, 2);
             ++at;
         } else if (byte == ',') {
-            storable += kFullWidthComma;
+            storable += ShiftJis("，");
         } else if (byte >= 0x20 && byte != 0x7F) {
             storable += name[at];
         }

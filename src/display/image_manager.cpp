@@ -7,6 +7,7 @@
 #include "shell/error_message.h"
 #include "shell/kit/kit.h"
 #include "shell/current_instance.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void DeleteTable(ImageTable& table) {
 }
 
 int CreateToolFont(int size) {
-    int font = kit::CreateFont(CImageManagerEX::kFontFace, size, 1, 1);
+    int font = kit::CreateFont(ShiftJis("07やさしさゴシック"), size, 1, 1);
     kit::SetFontSpacing(font, -2);
     return font;
 }
@@ -61,7 +62,7 @@ void CImageManagerEX::LoadTable(const char* pattern, ImageTable& table) {
 int CImageManagerEX::LoadFontFile(const char* path) {
     std::vector<unsigned char> data;
     if (ReadWholeFile(path, data) && kit::AddPrivateFont(data.data(), data.size()) == 0) return 1;
-    ErrorBox("フォントデータの読み込みに失敗しました：\n%s", path);
+    ErrorBox(ShiftJisFormat("フォントデータの読み込みに失敗しました：\n%s"), path);
     return 0;
 }
 

@@ -24,8 +24,6 @@ public:
 
 class CImageManagerEX : public CImageManager {
 public:
-    static constexpr const char* kFontFace = "07やさしさゴシック";
-
     ~CImageManagerEX() override;
     // Loads everything for mode 0; other modes load nothing.
     void LoadImages(int32_t mode) override;

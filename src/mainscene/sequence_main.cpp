@@ -11,6 +11,7 @@
 #include "mainscene/main_base.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
+#include "shell/shift_jis_text.h"
 #include "supply/panels/card_list.h"
 #include "supply/generator.h"
 #include "supply/panels/generator_panel.h"
@@ -115,7 +116,7 @@ void Sequence_Main::MoveButtonEvents() {
 }
 
 bool Sequence_Main::AddSupply() {
-    editSupply.name = "新しいサプライ";
+    editSupply.name = ShiftJis("新しいサプライ");
     supplyList.push_back(editSupply);
     selectedIndex = static_cast<int32_t>(supplyList.size()) - 1;
     return true;
@@ -192,11 +193,12 @@ void Sequence_Main::DrawNotices() {
     if (savedMessageTimer > 0) {
         kit::SetBlendMode(kit::kBlendAlpha, static_cast<int>(savedMessageTimer * 4.25));
         DrawFormatText(924, 4, white, kit::MakeColour(32, 98, 68), images.smallFont, kAlignLeft,
-                       "セーブしました...");
+                       "%s", ShiftJis("セーブしました...").c_str());
         kit::SetBlendMode(kit::kBlendNone, 0);
         savedMessageTimer -= 2;
     } else if (edited) {
-        DrawFormatText(684, 4, white, kit::MakeColour(48, 34, 100), images.smallFont, kAlignLeft,
-                       "「リストに反映」ボタンで編集結果が左のリストに反映されます。");
+        DrawFormatText(
+            684, 4, white, kit::MakeColour(48, 34, 100), images.smallFont, kAlignLeft, "%s",
+            ShiftJis("「リストに反映」ボタンで編集結果が左のリストに反映されます。").c_str());
     }
 }

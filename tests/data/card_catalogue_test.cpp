@@ -4,7 +4,7 @@
 
 #include "sample_data.h"
 #include "scoped_data_folder.h"
-#include "shell/kit/kit_encoding.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -21,14 +21,15 @@ protected:
 };
 
 TEST_F(CardCatalogueTest, ReadsEveryColumn) {
-    folder.WriteFile(kMasterPath,
-                     kHeader + CrLfLines({"25,庭師,any text,24,7,3,11,12,13,14,15,16,17,18,19"}));
+    folder.WriteFile(
+        kMasterPath,
+        kHeader + CrLfLines({ShiftJis("25,庭師,any text,24,7,3,11,12,13,14,15,16,17,18,19")}));
     LoadCardCatalogue();
     ASSERT_EQ(cardCount(), 1);
     const boost::shared_ptr<CCardData> card = FindCard(25);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->number, 25);
-    EXPECT_EQ(card->name, "庭師");
+    EXPECT_EQ(card->name, ShiftJis("庭師"));
     EXPECT_EQ(card->flags, 0x24u);
     EXPECT_EQ(card->imageNumber, 7);
     EXPECT_EQ(card->weight, 3);
@@ -117,7 +118,7 @@ TEST_F(CardCatalogueTest, FieldThatIsNotANumberEndsTheProgram) {
     badRow.replace(badRow.rfind(",9"), 2, ",9x");
     folder.WriteFile(kMasterPath, kHeader + CrLfLines({CardMasterRow(3, 2), badRow}));
     EXPECT_EXIT(LoadCardCatalogue(), testing::ExitedWithCode(255),
-                "Melodies/Note/CardDataMaster\\.csv(.|\n)*" + kit::Cp932ToUtf8("4行目") + ".*9x");
+                u8"Melodies/Note/CardDataMaster\\.csv(.|\n)*4行目.*9x");
 }
 
 struct FlagsCase {

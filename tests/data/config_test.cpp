@@ -4,6 +4,7 @@
 
 #include "sample_data.h"
 #include "scoped_data_folder.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     EXPECT_EQ(config.VolumeBgm(), 160);
     EXPECT_EQ(config.VolumeSe(), 160);
     EXPECT_EQ(config.AutoUpdate(), 160);
-    EXPECT_EQ(config.UserName(), "名無し");
+    EXPECT_EQ(config.UserName(), ShiftJis("名無し"));
     EXPECT_EQ(config.IniPath(), folder.Path() + "/BwkSupplyMaker.ini");
 }
 
@@ -37,17 +38,18 @@ TEST_F(ConfigTest, ReadsTheSystemSection) {
     EXPECT_EQ(config.VolumeBgm(), 160);
     EXPECT_EQ(config.VolumeSe(), 40);
     EXPECT_EQ(config.AutoUpdate(), 160);
-    EXPECT_EQ(config.UserName(), "名無し");
+    EXPECT_EQ(config.UserName(), ShiftJis("名無し"));
 }
 
 TEST_F(ConfigTest, ReadsEverySetting) {
-    folder.WriteFile("BwkSupplyMaker.ini", CrLfLines({"[SYSTEM]", "VOLUME_BGM=10", "VOLUME_SE=20",
-                                                      "AUTO_UPDATE=0", "[USER]", "NAME=ブライア"}));
+    folder.WriteFile("BwkSupplyMaker.ini",
+                     CrLfLines({"[SYSTEM]", "VOLUME_BGM=10", "VOLUME_SE=20", "AUTO_UPDATE=0",
+                                "[USER]", ShiftJis("NAME=ブライア")}));
     config.ReadSettings();
     EXPECT_EQ(config.VolumeBgm(), 10);
     EXPECT_EQ(config.VolumeSe(), 20);
     EXPECT_EQ(config.AutoUpdate(), 0);
-    EXPECT_EQ(config.UserName(), "ブライア");
+    EXPECT_EQ(config.UserName(), ShiftJis("ブライア"));
 }
 
 }  // namespace

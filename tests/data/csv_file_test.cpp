@@ -6,7 +6,7 @@
 
 #include "sample_data.h"
 #include "scoped_data_folder.h"
-#include "shell/kit/kit_encoding.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvSplit,
                                          SplitCase{"EmptyLine", "", {""}},
                                          SplitCase{"QuotesAreText", "\"a,b\"", {"\"a", "b\""}},
                                          SplitCase{"BlanksKept", " 3 ,\t7", {" 3 ", "\t7"}},
-                                         SplitCase{"ShiftJis", "ソ,表", {"ソ", "表"}}),
+                                         SplitCase{"ShiftJis", ShiftJis("ソ,表").c_str(),
+                                                   {ShiftJis("ソ"), ShiftJis("表")}}),
                          [](const testing::TestParamInfo<SplitCase>& info) {
                              return info.param.name;
                          });
@@ -101,9 +102,9 @@ TEST_F(CsvFileTest, LongLineGoesOnAsTheNextRow) {
 
 TEST_F(CsvFileTest, CutDoesNotSplitADoubleByteCharacter) {
     // The character takes bytes 1023 and 1024, so the first row stops before it.
-    const std::string line = std::string(1022, 'x') + "表" + "y";
+    const std::string line = std::string(1022, 'x') + ShiftJis("表") + "y";
     EXPECT_EQ(ReadAll(line + "\r\n"),
-              (std::vector<Row>{{std::string(1022, 'x')}, {std::string("表") + "y"}}));
+              (std::vector<Row>{{std::string(1022, 'x')}, {ShiftJis("表") + "y"}}));
 }
 
 TEST_F(CsvFileTest, LineNumbersCountSkippedLines) {
@@ -136,7 +137,7 @@ TEST_F(CsvFileTest, FieldThatIsNotANumberEndsTheProgramNamingFileLineAndField) {
     file.ReadRow(row);
     file.ReadRow(row);
     EXPECT_EXIT(file.ParseIntOrExit(row[1]), testing::ExitedWithCode(255),
-                "table\\.csv(.|\n)*" + kit::Cp932ToUtf8("3行目") + ".*4x");
+                u8"table\\.csv(.|\n)*3行目.*4x");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_file.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(FolderInsteadOfAFileTest, SettingsFileReadsAsMissing) {
 TEST(SupplyLineNearTheLimit, SavesANameCutToFitAndKeepsEveryCardAndSupply) {
     ScopedDataFolder folder;
     std::string name;
-    for (int character = 0; character < 480; ++character) name += "カ";
+    for (int character = 0; character < 480; ++character) name += ShiftJis("カ");
     const std::string cards = ",40000,40000,40000,40000,40000,40000,40000,40000,40000,40000";
     folder.WriteFile(kSupplyDataBasePath,
                      CrLfLines({"head", "head", "1,a,1,1,1,1,1,1,1,1,1,1", "2,b,1,1,1,1,1,1,1,1,1,1",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scoped_data_folder.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Comment", "[USER]\r\n;NAME=Bob\r\nNAME=Alice\r\n", "USER", "NAME", "Alice"},
         LookupCase{"FirstKeyWins", "[USER]\r\nNAME=Alice\r\nNAME=Bob\r\n", "USER", "NAME", "Alice"},
         LookupCase{"ValueWithEquals", "[USER]\r\nNAME=a=b\r\n", "USER", "NAME", "a=b"},
-        LookupCase{"ShiftJisValue", "[USER]\r\nNAME=名無し\r\n", "USER", "NAME", "名無し"}),
+        LookupCase{"ShiftJisValue", ShiftJis("[USER]\r\nNAME=名無し\r\n").c_str(), "USER", "NAME",
+                   ShiftJis("名無し").c_str()}),
     [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
 struct IntegerCase {
@@ -74,7 +76,7 @@ TEST(IniText, IsCutWithoutSplittingADoubleByteCharacter) {
     EXPECT_EQ(IniFile::Parse("[U]\r\nK=" + ascii + "\r\n").ReadText("U", "K", ""),
               ascii.substr(0, 255));
     // 254 single bytes, then a double-byte character over the 255th byte.
-    const std::string straddling = std::string(254, 'a') + "名";
+    const std::string straddling = std::string(254, 'a') + ShiftJis("名");
     EXPECT_EQ(IniFile::Parse("[U]\r\nK=" + straddling + "\r\n").ReadText("U", "K", ""),
               std::string(254, 'a'));
 }
@@ -84,7 +86,7 @@ TEST(IniFileLoad, ConvertsAUtf8FileToShiftJis) {
     // "名無し" in UTF-8, after a byte-order mark.
     folder.WriteFile("settings.ini",
                      "\xEF\xBB\xBF[USER]\r\nNAME=\xE5\x90\x8D\xE7\x84\xA1\xE3\x81\x97\r\n");
-    EXPECT_EQ(IniFile::Load("settings.ini").ReadText("USER", "NAME", ""), "名無し");
+    EXPECT_EQ(IniFile::Load("settings.ini").ReadText("USER", "NAME", ""), ShiftJis("名無し"));
 }
 
 TEST(IniFileLoad, MissingFileReadsAsEmpty) {

@@ -18,6 +18,7 @@
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_random.h"
 #include "shell/kit/kit_system.h"
+#include "shell/shift_jis_text.h"
 #include "supply/generator.h"
 
 namespace fs = std::filesystem;
@@ -170,8 +171,8 @@ TEST_F(SamplePackTest, SupplyDataBaseHasTheFixedRowsAndValidSupplies) {
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "SupplyDataBase,,,,,,,,,,,");
     EXPECT_EQ(lines[1], "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10");
-    EXPECT_EQ(lines[2], "1,カスタム,1,1,1,1,1,1,1,1,1,1");
-    EXPECT_EQ(lines[3], "2,ランダム,1,1,1,1,1,1,1,1,1,1");
+    EXPECT_EQ(lines[2], ShiftJis("1,カスタム,1,1,1,1,1,1,1,1,1,1"));
+    EXPECT_EQ(lines[3], ShiftJis("2,ランダム,1,1,1,1,1,1,1,1,1,1"));
 
     std::vector<CSupplyData> supplies;
     LoadSupplyDataBase(supplies);

@@ -7,13 +7,14 @@
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
-const std::string kHead =
-    CrLfLines({"SupplyDataBase,,,,,,,,,,,",
-               "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
-               "1,カスタム,1,1,1,1,1,1,1,1,1,1", "2,ランダム,1,1,1,1,1,1,1,1,1,1"});
+const std::string kHead = CrLfLines(
+    {"SupplyDataBase,,,,,,,,,,,",
+     "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
+     ShiftJis("1,カスタム,1,1,1,1,1,1,1,1,1,1"), ShiftJis("2,ランダム,1,1,1,1,1,1,1,1,1,1")});
 
 class SupplyDataBaseTest : public testing::Test {
 protected:
@@ -29,13 +30,14 @@ protected:
 };
 
 TEST_F(SupplyDataBaseTest, RoundTripKeepsTheBytes) {
-    const std::string file = kHead + CrLfLines({"3,はじめて,18,19,20,21,22,23,24,25,26,27",
-                                                "4,,30,31,32,-5,0,70,71,72,73,80",
-                                                "5,Big Money,40,41,42,43,44,45,46,47,49,50"});
+    const std::string file =
+        kHead + CrLfLines({ShiftJis("3,はじめての工房,18,19,20,21,22,23,24,25,26,27"),
+                           "4,,30,31,32,-5,0,70,71,72,73,80",
+                           ShiftJis("5,のんびり手仕事,40,41,42,43,44,45,46,47,49,50")});
     WriteDataBase(file);
     const std::vector<CSupplyData> list = Load();
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0], Supply("はじめて", 18));
+    EXPECT_EQ(list[0], Supply(ShiftJis("はじめての工房"), 18));
     EXPECT_EQ(list[1].name, "");
     EXPECT_EQ(list[1].cards[3], -5);
     WriteDataBase("old");
@@ -44,11 +46,12 @@ TEST_F(SupplyDataBaseTest, RoundTripKeepsTheBytes) {
 }
 
 TEST_F(SupplyDataBaseTest, IdentifiersAreRenumberedFrom3) {
-    WriteDataBase(kHead + CrLfLines({"9,Mine,18,19,20,21,22,23,24,25,26,27",
-                                     "9,Also,18,19,20,21,22,23,24,25,26,27"}));
+    WriteDataBase(kHead + CrLfLines({ShiftJis("9,星読みの夜,18,19,20,21,22,23,24,25,26,27"),
+                                     ShiftJis("9,黄金の織機,18,19,20,21,22,23,24,25,26,27")}));
     ASSERT_TRUE(SaveSupplyDataBase(Load()));
-    EXPECT_EQ(DataBase(), kHead + CrLfLines({"3,Mine,18,19,20,21,22,23,24,25,26,27",
-                                             "4,Also,18,19,20,21,22,23,24,25,26,27"}));
+    EXPECT_EQ(DataBase(),
+              kHead + CrLfLines({ShiftJis("3,星読みの夜,18,19,20,21,22,23,24,25,26,27"),
+                                 ShiftJis("4,黄金の織機,18,19,20,21,22,23,24,25,26,27")}));
 }
 
 TEST_F(SupplyDataBaseTest, FixedRowsAreSkippedAndWrittenBack) {
@@ -98,20 +101,20 @@ TEST_F(SupplyDataBaseTest, CardNumbersKeepTheirLow16Bits) {
 
 TEST_F(SupplyDataBaseTest, NameWithACommaSurvivesSaveAndLoad) {
     WriteDataBase(kHead);
-    ASSERT_TRUE(SaveSupplyDataBase({Supply("Smithy, Village", 18), Supply("Next", 30)}));
+    ASSERT_TRUE(SaveSupplyDataBase({Supply(ShiftJis("薬草摘み, 糸紡ぎ"), 18), Supply("Next", 30)}));
     const std::vector<CSupplyData> list = Load();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0], Supply("Smithy， Village", 18));
+    EXPECT_EQ(list[0], Supply(ShiftJis("薬草摘み， 糸紡ぎ"), 18));
     EXPECT_EQ(list[1], Supply("Next", 30));
 }
 
 TEST(StorableSupplyName, ReplacesCommasAndControlCharactersOnly) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain", "plain"},
-        {"a,b,", "a，b，"},
-        {"ソ,表", "ソ，表"},  // trail bytes 0x5C after the lead byte
+        {"a,b,", ShiftJis("a，b，")},
+        {ShiftJis("ソ,表"), ShiftJis("ソ，表")},  // trail bytes 0x5C after the lead byte
         {"a\r\nb\tc", "abc"},
-        {"ｶﾅ,", "ｶﾅ，"},  // single-byte katakana
+        {ShiftJis("ｶﾅ,"), ShiftJis("ｶﾅ，")},  // single-byte katakana
         {"", ""},
         {std::string("x\x83"), std::string("x\x83")}};  // a lead byte cut off at the end
     for (const auto& [name, storable] : cases) {
@@ -127,8 +130,7 @@ protected:
         const bool saved = SaveSupplyDataBase({Supply("New", 18)});
         const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(saved);
-        EXPECT_NE(messages.find(kit::Cp932ToUtf8("サプライデータの保存に失敗しました。")),
-                  std::string::npos);
+        EXPECT_NE(messages.find(u8"サプライデータの保存に失敗しました。"), std::string::npos);
         EXPECT_EQ(DataBase(), before);
     }
     std::string TemporaryPath() const {
@@ -185,7 +187,7 @@ TEST_F(SupplyDataBaseTest, CardThatIsNotANumberEndsTheProgramAndKeepsTheFile) {
                                                 "4,B,18,19,20,21,22,23,24,25,2.6,27"});
     WriteDataBase(file);
     EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
-                "Baggage/Misc/SupplyDataBase\\.csv(.|\n)*" + kit::Cp932ToUtf8("6行目") + ".*2\\.6");
+                u8"Baggage/Misc/SupplyDataBase\\.csv(.|\n)*6行目.*2\\.6");
     EXPECT_EQ(DataBase(), file);
 }
 

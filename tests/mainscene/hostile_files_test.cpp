@@ -19,6 +19,8 @@
 #include "sample_data.h"
 #include "screen_layout.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_draw.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST_P(RefusedSaveTest, ShowsTheMessageKeepsTheOldFileAndTheEditsForTheNextSave)
     testing::internal::CaptureStderr();
     Click(kSaveButton);
     const std::string messages = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(Contains(messages, kit::Cp932ToUtf8("サプライデータの保存に失敗しました。")));
+    EXPECT_TRUE(Contains(messages, u8"サプライデータの保存に失敗しました。"));
     EXPECT_EQ(scene().savedMessageTimer, 0);
     EXPECT_EQ(scene().supplyList, edited);
     refusal.allow();
@@ -142,8 +144,8 @@ TEST_F(HostileFilesTest, DataBaseThatIsAFolderEndsTheStartWithTheMessageAndStays
             std::exit(0);
         },
         testing::ExitedWithCode(255),
-        "ERROR with opening file:Baggage/Misc/SupplyDataBase\\.csv(.|\n)*" +
-            kit::Cp932ToUtf8("ファイルが見つかりません"));
+        u8"ERROR with opening file:Baggage/Misc/SupplyDataBase\\.csv(.|\n)*"
+        u8"ファイルが見つかりません");
     EXPECT_EQ(folder.ReadFile(std::string(kSupplyDataBasePath) + "/inside.txt"), "kept");
 }
 
@@ -160,7 +162,7 @@ TEST_F(HostileFilesTest, CardMasterLineOf10000BytesEndsTheTableAndTheToolRunsOn)
     const size_t nameStart = line + 5;
     const size_t nameEnd = master.find(',', nameStart);
     std::string longName;
-    for (int character = 0; character < 5000; ++character) longName += "カ";
+    for (int character = 0; character < 5000; ++character) longName += ShiftJis("カ");
     master.replace(nameStart, nameEnd - nameStart, longName);
     folder.WriteFile(kCardMaster, master);
     program.WriteSupplies({Supply("Beyond", 60), Supply("Within", 18)});
@@ -229,8 +231,8 @@ TEST_F(HostileFilesTest, MissingFontShowsTheMessageAndTheToolRuns) {
     testing::internal::CaptureStderr();
     Start();
     const std::string messages = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(Contains(messages, kit::Cp932ToUtf8("フォントデータの読み込みに失敗しました：\n") +
-                                       "Baggage/Font/yasashisa.ttf"));
+    EXPECT_TRUE(Contains(messages,
+                         u8"フォントデータの読み込みに失敗しました：\nBaggage/Font/yasashisa.ttf"));
     WorkTheScreen();
     Click(kSaveButton);
     for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(program->Step());

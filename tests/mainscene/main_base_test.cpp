@@ -10,6 +10,7 @@
 #include "screen_layout.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_key_input.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -116,36 +117,38 @@ TEST_P(TypedNameTest, KeepsTheFirstTwelveCharactersAsAStorableName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, TypedNameTest,
     ::testing::Values(
-        TypedName{"ShortNameByEnter", "Forest", Take::kEnter, "Forest"},
-        TypedName{"ByKeypadEnter", "Forest", Take::kPadEnter, "Forest"},
-        TypedName{"ByAClickInTheArea", "Forest", Take::kClick, "Forest"},
+        TypedName{"ShortNameByEnter", u8"黄金の織機", Take::kEnter, ShiftJis("黄金の織機").c_str()},
+        TypedName{"ByKeypadEnter", u8"黄金の織機", Take::kPadEnter, ShiftJis("黄金の織機").c_str()},
+        TypedName{"ByAClickInTheArea", u8"黄金の織機", Take::kClick,
+                  ShiftJis("黄金の織機").c_str()},
         TypedName{"SingleByteCut", "ABCDEFGHIJKLMNOP", Take::kEnter, "ABCDEFGHIJKL"},
         TypedName{"DoubleByteCut", u8"あいうえおかきくけこさしすせ", Take::kEnter,
-                  "あいうえおかきくけこさし"},
-        TypedName{"MixedCut", u8"aあbいcうdえeおfかgき", Take::kEnter, "aあbいcうdえeおfか"},
-        TypedName{"CommaBecomesFullWidth", "a,b,c", Take::kEnter, "a，b，c"},
+                  ShiftJis("あいうえおかきくけこさし").c_str()},
+        TypedName{"MixedCut", u8"aあbいcうdえeおfかgき", Take::kEnter,
+                  ShiftJis("aあbいcうdえeおfか").c_str()},
+        TypedName{"CommaBecomesFullWidth", "a,b,c", Take::kEnter, ShiftJis("a，b，c").c_str()},
         TypedName{"PercentSignKept", "100%s", Take::kEnter, "100%s"}),
     RowName());
 
 TEST_F(MainBaseTest, EscapeEndsTheEntryButTheNameWaitsForEnter) {
     OpenEntry();
-    Type("Dawn");
+    Type(u8"茨の森の朝市");
     Press(kit::kKeyEscape);
     EXPECT_EQ(panel->state, CMainBase::kTypingName);
     EXPECT_EQ(kit::GetActiveKeyInput(), -1);
-    Type("Dusk");  // goes nowhere: the entry has ended
+    Type(u8"星読みの夜");  // goes nowhere: the entry has ended
     Press(kit::kKeyEnter);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
-    EXPECT_EQ(scene().editSupply.name, "Dawn");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("茨の森の朝市"));
 }
 
 TEST_F(MainBaseTest, AfterEscapeAClickTakesTheName) {
     OpenEntry();
-    Type("Dawn");
+    Type(u8"茨の森の朝市");
     Press(kit::kKeyEscape);
     screen->ClickAt(kNameArea.x, kNameArea.y);
     EXPECT_EQ(panel->state, CMainBase::kShowingName);
-    EXPECT_EQ(scene().editSupply.name, "Dawn");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("茨の森の朝市"));
 }
 
 TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {
@@ -156,11 +159,11 @@ TEST_F(MainBaseTest, TakingAnUntouchedEntryEmptiesTheName) {
 }
 
 TEST_F(MainBaseTest, TheSameNameAgainLeavesTheSupplyUnedited) {
-    ASSERT_EQ(scene().editSupply.name, "はじめての工房");
+    ASSERT_EQ(scene().editSupply.name, ShiftJis("はじめての工房"));
     OpenEntry();
     Type(u8"はじめての工房");
     Press(kit::kKeyEnter);
-    EXPECT_EQ(scene().editSupply.name, "はじめての工房");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("はじめての工房"));
     EXPECT_FALSE(scene().edited);
 }
 
@@ -199,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, FirstCharactersTest,
     ::testing::Values(Cut{"Shorter", "ab", "ab"},
                       Cut{"Exact", "abc", "abc"},
-                      Cut{"DoubleByte", "あいうえ", "あいう"},
-                      Cut{"TrailByteLikeABackslash", "ソソソソ", "ソソソ"},
+                      Cut{"DoubleByte", ShiftJis("あいうえ"), ShiftJis("あいう")},
+                      Cut{"TrailByteLikeABackslash", ShiftJis("ソソソソ"), ShiftJis("ソソソ")},
                       Cut{"LoneLeadByteDropped", std::string("ab\x82", 3), "ab"},
                       Cut{"Empty", "", ""}),
     RowName());

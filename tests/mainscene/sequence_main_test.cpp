@@ -8,6 +8,7 @@
 #include "sample_data.h"
 #include "screen_layout.h"
 #include "shell/event_manager.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ const char kDataBase[] = "Baggage/Misc/SupplyDataBase.csv";
 
 std::string DataBaseFile(const std::vector<std::string>& supplyLines) {
     std::vector<std::string> lines = {
-        "SupplyDataBase,,,,,,,,,,,", "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
-        "1,カスタム,1,1,1,1,1,1,1,1,1,1", "2,ランダム,1,1,1,1,1,1,1,1,1,1"};
+        "SupplyDataBase,,,,,,,,,,,",
+        "ID,Name,Card1,Card2,Card3,Card4,Card5,Card6,Card7,Card8,Card9,Card10",
+        ShiftJis("1,カスタム,1,1,1,1,1,1,1,1,1,1"), ShiftJis("2,ランダム,1,1,1,1,1,1,1,1,1,1")};
     lines.insert(lines.end(), supplyLines.begin(), supplyLines.end());
     return CrLfLines(lines);
 }
@@ -101,9 +103,9 @@ TEST_F(MainSceneTest, AddAppendsTheEditBufferAsANewSupplyAndSelectsIt) {
     scene().edited = true;
     Click(kNewButton);
     ASSERT_EQ(scene().supplyList.size(), 4u);
-    EXPECT_EQ(scene().supplyList[3].name, "新しいサプライ");
+    EXPECT_EQ(scene().supplyList[3].name, ShiftJis("新しいサプライ"));
     EXPECT_EQ(scene().supplyList[3].cards[0], 60);
-    EXPECT_EQ(scene().editSupply.name, "新しいサプライ");
+    EXPECT_EQ(scene().editSupply.name, ShiftJis("新しいサプライ"));
     EXPECT_EQ(scene().selectedIndex, 3);
     EXPECT_TRUE(scene().edited);
 }

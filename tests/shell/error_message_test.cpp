@@ -1,8 +1,10 @@
+#include "shell/error_message.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "shell/error_message.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ TEST(FormatStringTest, CutsAt1023Characters) {
 
 TEST(ErrorMessageTest, ErrorBoxWritesTheMessageAsUtf8AndReturnsMinusOne) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ErrorBox("ファイルが見つかりません:%s", "a.csv"), -1);
+    EXPECT_EQ(ErrorBox(ShiftJisFormat("ファイルが見つかりません:%s"), "a.csv"), -1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), u8"ERROR: ファイルが見つかりません:a.csv\n");
 }
 

@@ -105,6 +105,16 @@ std::string Utf8ToCp932(const std::string& text) {
     return output;
 }
 
+std::optional<std::string> Utf8ToCp932Exactly(const std::string& text) {
+    Converter converter("CP932", "UTF-8");
+    if (!converter.Usable()) return std::nullopt;
+    bool refused = false;
+    std::string output =
+        converter.Convert(text, text.size(), [&](std::string&) { refused = true; });
+    if (refused) return std::nullopt;
+    return output;
+}
+
 size_t Cp932PrefixLength(const std::string& text, size_t maxBytes) {
     size_t at = 0;
     while (at < text.size()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between Shift-JIS (CP932), the program's text, and UTF-8 or
 // Unicode code points, the text of the window system and the fonts.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ std::u32string Cp932ToCodePoints(const std::string& text);
 std::string Cp932ToUtf8(const std::string& text);
 // Characters that CP932 cannot hold are dropped.
 std::string Utf8ToCp932(const std::string& text);
+// The whole text in CP932, or nothing when a character has no CP932 form or
+// the bytes are not UTF-8. Opens its own converter, so any thread may call it.
+std::optional<std::string> Utf8ToCp932Exactly(const std::string& text);
 // The length of the longest prefix of at most maxBytes bytes that does not
 // split a double-byte character.
 size_t Cp932PrefixLength(const std::string& text, size_t maxBytes);

@@ -6,6 +6,7 @@
 
 #include "internal/kit_state.h"
 #include "shell/kit/kit_system.h"
+#include "shell/kit/kit_encoding.h"
 
 namespace kit {
 namespace {
@@ -41,7 +42,8 @@ std::optional<std::vector<unsigned char>> ReadResource(const std::string& path) 
     if (!member) return ReadPlainFile(path);
     auto contents = member->archive->ReadFile(member->innerPath);
     if (!contents)
-        AddLogLine("アーカイブの中に指定のファイルは見つかりませんでした:%s\n", path.c_str());
+        AddLogLine("%s:%s\n", Utf8ToCp932(u8"アーカイブの中に指定のファイルは見つかりませんでした").c_str(),
+                   path.c_str());
     return contents;
 }
 

@@ -6,6 +6,7 @@
 #include "archive_fixture.h"
 #include "parameter_names.h"
 #include "shell/archive/archive_compression.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -151,7 +152,8 @@ std::vector<RoundTripCase> RoundTripCases() {
         {"EveryByteValueIncludingTheEscapeByte", everyByte, false},
         {"RunLongerThanOneReference", std::vector<std::uint8_t>(20000, 'r'), true},
         {"RepeatFartherThan65536Bytes", block + block, true},
-        {"CsvText", Bytes(Repeat("3,Big Money,18,19,20,21,22,23,24,25,26,27\r\n", 200)), true},
+        {"CsvText",
+         Bytes(Repeat(ShiftJis("3,のんびり手仕事,18,19,20,21,22,23,24,25,26,27\r\n"), 200)), true},
         {"RandomBytes", RandomBytes(5000, 3), false},
     };
 }

@@ -8,6 +8,7 @@
 #include "parameter_names.h"
 #include "scoped_data_folder.h"
 #include "shell/archive/archive_reader.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using namespace archive_test;
 
 std::string CsvText() {
     std::string text;
-    for (int line = 0; line < 50; ++line) text += "4,Chapel,18,19,20,21,22,23,24,25,26,27\r\n";
+    for (int line = 0; line < 50; ++line)
+        text += ShiftJis("4,茨の森の朝市,18,19,20,21,22,23,24,25,26,27\r\n");
     return text;
 }
 

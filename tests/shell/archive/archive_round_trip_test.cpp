@@ -10,6 +10,7 @@
 #include "shell/archive/archive_reader.h"
 #include "shell/kit/kit_file.h"
 #include "shell/kit/kit_resource.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ std::string EveryByteValue() {
 
 std::string CsvText() {
     std::string text = "SupplyDataBase,,,,,,,,,,,\r\n";
-    for (int line = 0; line < 100; ++line) text += "3,Village,18,19,20,21,22,23,24,25,26,27\r\n";
+    for (int line = 0; line < 100; ++line)
+        text += ShiftJis("3,職人たちの祭り,18,19,20,21,22,23,24,25,26,27\r\n");
     return text;
 }
 
@@ -44,7 +46,7 @@ ka::ArchiveFolder SampleTree() {
         {Folder(
              "Sub", {{"Mixed.Case.csv", "mixed"}},
              {Folder("Deeper", {{"Leaf.png", RandomText(3000)}, {"Every.bin", EveryByteValue()}})}),
-         Folder("ソフト", {{"表.csv", "double-byte"}})});
+         Folder(ShiftJis("ソフト"), {{ShiftJis("表.csv"), "double-byte"}})});
 }
 
 struct Lookup {
@@ -67,7 +69,7 @@ std::vector<Lookup> Lookups() {
         {"DotAndDotDot", "Sub/./Deeper/../Mixed.Case.csv", "mixed"},
         {"LeadingSeparatorIsTheRoot", "/Sub/mixed.case.csv", "mixed"},
         {"DotDotAtTheRoot", "../abcd", std::nullopt},
-        {"DoubleByteNames", "ソフト/表.csv", "double-byte"},
+        {"DoubleByteNames", ShiftJis("ソフト/表.csv"), "double-byte"},
         {"FolderIsNoFile", "Sub", std::nullopt},
         {"TrailingSeparator", "Sub/", std::nullopt},
         {"FileIsNoFolder", "abcd/x", std::nullopt},

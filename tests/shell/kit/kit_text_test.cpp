@@ -2,11 +2,13 @@
 
 #include "kit_session.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
 TEST(EncodingTest, ShiftJisRoundTripsThroughUtf8) {
-    const std::string japanese = "新しいサプライ";  // compiled to Shift-JIS
+    // "新しいサプライ" in CP932.
+    const std::string japanese = "\x90\x56\x82\xB5\x82\xA2\x83\x54\x83\x76\x83\x89\x83\x43";
     EXPECT_EQ(kit::Cp932ToUtf8(japanese), u8"新しいサプライ");
     EXPECT_EQ(kit::Utf8ToCp932(u8"新しいサプライ"), japanese);
     EXPECT_EQ(kit::Cp932ToUtf8("\\"), "\\");  // a backslash stays a backslash
@@ -50,9 +52,9 @@ protected:
 TEST_F(KeyInputTest, TypedTextArrivesAsShiftJisUpToTheByteLimit) {
     Type(u8"ab");
     Type(u8"カード");  // 6 bytes: does not fit after "ab" as a whole
-    EXPECT_EQ(kit::GetKeyInputText(entry), "ab" "カード");
+    EXPECT_EQ(kit::GetKeyInputText(entry), "ab" + ShiftJis("カード"));
     Type(u8"x");
-    EXPECT_EQ(kit::GetKeyInputText(entry), "ab" "カード");
+    EXPECT_EQ(kit::GetKeyInputText(entry), "ab" + ShiftJis("カード"));
 }
 
 TEST_F(KeyInputTest, BackspaceRemovesAWholeDoubleByteCharacter) {
@@ -84,7 +86,7 @@ TEST_F(KeyInputTest, EscapeEndsTheEntryWhenCancellingIsAllowed) {
 TEST(TextMeasureTest, SpacingNarrowsEveryCharacter) {
     KitSession session;
     ASSERT_TRUE(session.ok());
-    int font = kit::CreateFont("07やさしさゴシック", 16, 1, 1);
+    int font = kit::CreateFont(ShiftJis("07やさしさゴシック"), 16, 1, 1);
     ASSERT_GT(font, 0);
     int plain = kit::MeasureText("ABCD", font);
     EXPECT_GT(plain, 0);

@@ -1,5 +1,7 @@
 // The supply list panel in the running tool: rows, scrolling, hover,
 // selection and its four command buttons.
+#include "supply/panels/supply_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "sample_data.h"
 #include "screen_layout.h"
 #include "supply/panels/supply_list.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -212,7 +215,7 @@ TEST_P(ListButtonTest, AClickRaisesTheButtonsCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ListButtonTest,
-    ::testing::Values(ListButton{"New", 45, {"S1", "S2", "S3", "新しいサプライ"}, 3},
+    ::testing::Values(ListButton{"New", 45, {"S1", "S2", "S3", ShiftJis("新しいサプライ")}, 3},
                       ListButton{"Delete", 78, {"S1", "S3"}, 1},
                       ListButton{"Up", 114, {"S2", "S1", "S3"}, 0},
                       ListButton{"Down", 144, {"S1", "S3", "S2"}, 2}),
