@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/card_catalogue.h"
@@ -43,13 +46,6 @@ std::vector<int> NewCards(const CSupplyData& supply, const GeneratorSwitches& sw
 
 bool AllDistinct(const std::vector<int>& cards) {
     return std::set<int>(cards.begin(), cards.end()).size() == cards.size();
-}
-
-// The quota that a run with this seed draws first.
-int QuotaOfSeed(unsigned seed) {
-    kit::SeedRandom(seed);
-    const int r = kit::RandomInt(99);
-    return r < 15 ? 2 : r < 55 ? 5 : r < 90 ? 7 : 9;
 }
 
 class GeneratorTest : public testing::Test {
@@ -96,17 +92,20 @@ TEST_F(GeneratorTest, CompositionRulesHold) {
         GeneratorSwitches switches;
         switches.range49to60 = range49to60;
         for (unsigned seed = 1; seed <= 300; ++seed) {
-            const int quota = QuotaOfSeed(seed);
             const std::vector<int> cards = Cards(Generate(seed, switches));
             SCOPED_TRACE(testing::Message() << "49-60 " << int(range49to60) << " seed " << seed);
             EXPECT_GE(CountIn(kRequiredA, cards), 1);
             EXPECT_GE(CountIn(kRequiredB, cards), 1);
             EXPECT_LE(CountIn(kOptionalCards, cards), 1);
             EXPECT_EQ(CountIn(kAlwaysExcluded, cards), 0);
+            // Quota cards are added until their weight reaches the quota (2 to
+            // 9), so only the last one added goes over it; sample weights are
+            // 2 to 6.
             int quotaWeight = 0;
             for (int card : cards)
                 quotaWeight += In(kQuotaCards, card) ? FindCard(card)->weight : 0;
-            EXPECT_GE(quotaWeight, quota);
+            EXPECT_GE(quotaWeight, 2);
+            EXPECT_LE(quotaWeight, 9 + 6 - 1);
             if (!range49to60) {
                 EXPECT_GE(CountIn({18, 19, 20}, cards), 1);
                 EXPECT_GE(CountIn({32, 34, 35, 46}, cards), 1);
@@ -114,6 +113,55 @@ TEST_F(GeneratorTest, CompositionRulesHold) {
         }
     }
 }
+
+// Supplies recorded once with `bwk-supply-maker generate --seed N` on a card
+// master of the sample cards 1 to 80. A seed must keep giving the supply it
+// gave, so a change to the order or number of random draws shows up here.
+struct ReferenceCase {
+    const char* name;
+    unsigned seed;
+    bool rules, range49to60, range62Up;
+    std::vector<std::pair<int, int>> locks;  // slot (0-based), card
+    std::vector<int> supply;
+};
+
+void PrintTo(const ReferenceCase& row, std::ostream* out) { *out << row.name; }
+
+class ReferenceSupplyTest : public GeneratorTest,
+                            public testing::WithParamInterface<ReferenceCase> {};
+
+TEST_P(ReferenceSupplyTest, SeedGivesItsRecordedSupply) {
+    const ReferenceCase& row = GetParam();
+    GeneratorSwitches switches;
+    switches.compositionRules = row.rules;
+    switches.range49to60 = row.range49to60;
+    switches.range62Up = row.range62Up;
+    CSupplyData start;
+    for (const auto& [slot, card] : row.locks) {
+        switches.slotLock[slot] = 1;
+        start.cards[slot] = static_cast<std::int16_t>(card);
+    }
+    EXPECT_EQ(Cards(Generate(row.seed, switches, start)), row.supply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorded, ReferenceSupplyTest,
+    testing::Values(
+        ReferenceCase{"Seed1", 1, true, true, true, {}, {55, 80, 27, 72, 68, 33, 24, 19, 59, 79}},
+        ReferenceCase{"Seed2", 2, true, true, true, {}, {77, 72, 58, 28, 39, 44, 19, 59, 49, 29}},
+        ReferenceCase{"Seed42", 42, true, true, true, {},
+                      {36, 21, 32, 68, 73, 58, 54, 44, 19, 34}},
+        ReferenceCase{"LargestSeed", 4294967295u, true, true, true, {},
+                      {20, 35, 46, 21, 77, 73, 28, 39, 64, 19}},
+        ReferenceCase{"NoRulesSeed1", 1, false, true, true, {},
+                      {70, 80, 76, 21, 26, 67, 73, 33, 39, 69}},
+        ReferenceCase{"No49to60Seed9", 9, true, false, true, {},
+                      {35, 30, 75, 41, 46, 71, 76, 18, 23, 64}},
+        ReferenceCase{"No62UpSeed11", 11, true, true, false, {},
+                      {35, 20, 27, 38, 33, 44, 19, 59, 34, 49}},
+        ReferenceCase{"ThreeLocksSeed13", 13, true, true, true, {{0, 80}, {5, 50}, {9, 18}},
+                      {80, 51, 46, 56, 73, 50, 78, 54, 49, 18}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorTest, LockedOptionalCardKeepsTheOtherOptionalCardsOut) {
     GeneratorSwitches switches;

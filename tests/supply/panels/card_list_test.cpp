@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,21 +109,51 @@ protected:
     int canvas = 0;
 };
 
-// ---- The picker's cards and orders ----------------------------------------
+// ---- The first frame -----------------------------------------------------
 
-TEST_F(CardlistTest, StartsClosedWithTheSpecifiedFields) {
+struct FirstFrameCase {
+    const char* name;
+    Mouse mouse;
+    int tintedSlot;   // the slot under the hover tint, -1 for none
+    int previewCard;  // the card whose preview starts to fade in, 0 for none
+};
+
+void PrintTo(const FirstFrameCase& row, std::ostream* out) { *out << row.name; }
+
+class CardlistFirstFrameTest : public CardlistTest,
+                               public ::testing::WithParamInterface<FirstFrameCase> {};
+
+// The panel's first update and draw: the picker is closed, so there is no
+// veil; the tint marks the hovered slot, which is slot 0 until the mouse has
+// been on a slot; the preview has faded in by one step of ten.
+TEST_P(CardlistFirstFrameTest, ShowsTheClosedStripWithTheHoveredSlot) {
+    const FirstFrameCase& row = GetParam();
+    scene.supplyList.clear();  // no pictures on the strip: its white backdrop shows
+    for (int card = 20; card <= 29; ++card) {
+        const uint32_t colour = card == row.previewCard ? kit::MakeColour(0, 200, 0)
+                                                        : kit::MakeColour(200, 0, 0);
+        objects.imageManager->cardImages.handles[card] = SolidPicture(100, 100, colour, canvas);
+    }
+    Run(row.mouse);
+    DrawFrame();
     EXPECT_EQ(panel->state, CCardlist::kClosed);
-    EXPECT_EQ(panel->hoverSlot, 0);
-    EXPECT_EQ(panel->hoverCard, 0);
-    EXPECT_EQ(panel->scrollX, 0.0);
-    EXPECT_EQ(panel->previewFade, 0);
-    EXPECT_EQ(panel->sortMode, 0);
-    EXPECT_TRUE(panel->pickerCards.empty());
-    EXPECT_EQ(panel->bandLeft, 210);
-    EXPECT_EQ(panel->bandTop, 236);
-    EXPECT_EQ(panel->bandRight, 686);
-    EXPECT_EQ(panel->bandBottom, 504);
+    EXPECT_EQ(Pixel(100, 100), 0x000000u);  // no veil
+    for (int slot = 0; slot < 10; ++slot) {
+        EXPECT_EQ(Pixel(SlotCentreX(slot), 300) != 0xFFFFFFu, slot == row.tintedSlot) << slot;
+    }
+    const uint32_t preview = Pixel(846, 230);
+    EXPECT_EQ(Red(preview), 0);
+    EXPECT_NEAR(Green(preview), row.previewCard ? 200 / 10 : 0, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MousePlaces, CardlistFirstFrameTest,
+    ::testing::Values(FirstFrameCase{"AwayFromTheStrip", {100, 100}, -1, 0},
+                      FirstFrameCase{"OnSlotSeven", {SlotCentreX(7), 300}, 7, 27},
+                      FirstFrameCase{"InTheGapAfterSlotFive", {493, 300}, 0, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The picker's cards and orders ----------------------------------------
 
 TEST_F(CardlistTest, PickerOffersEighteenUpExceptFortyEightAndSixtyOneInNumberOrder) {
     cardCatalogue.erase(30);  // a gap: skipped

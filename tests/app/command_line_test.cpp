@@ -1,0 +1,123 @@
+// The program's command line run in-process: the exit status and which
+// stream carries the answer, for the options and the two subcommands. No
+// case here reaches the window.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/card_catalogue.h"
+#include "sample_data.h"
+#include "scoped_data_folder.h"
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;  // after the program name
+    int status;
+    // Text that the stream must hold; nullptr when the stream must stay empty.
+    const char* out;
+    const char* err;
+};
+
+void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; }
+
+// The working directory is a fresh folder with a card master of 80 cards
+// and a resource folder "Pictures" with one file.
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {
+protected:
+    void SetUp() override {
+        folder.WriteFile("Melodies/Note/CardDataMaster.csv", SampleCardMaster(80));
+        folder.WriteFile("Pictures/a.csv", "a");
+    }
+    void TearDown() override { cardCatalogue.clear(); }
+
+    ScopedDataFolder folder;
+};
+
+TEST_P(CommandLineTest, ExitStatusAndMessages) {
+    std::vector<std::string> arguments = GetParam().arguments;
+    arguments.insert(arguments.begin(), "bwk-supply-maker");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = RunCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, GetParam().status) << "stderr: " << err;
+    if (GetParam().out) {
+        EXPECT_NE(out.find(GetParam().out), std::string::npos) << out;
+    } else {
+        EXPECT_EQ(out, "");
+    }
+    if (GetParam().err) {
+        EXPECT_NE(err.find(GetParam().err), std::string::npos) << err;
+    } else {
+        EXPECT_EQ(err, "");
+    }
+}
+
+// Ten locked slots leave the generator nothing to draw.
+std::vector<std::string> GenerateWithTenLocks() {
+    std::vector<std::string> arguments = {"generate"};
+    for (int slot = 1; slot <= 10; ++slot) {
+        arguments.push_back("--lock");
+        arguments.push_back(std::to_string(slot) + "=" + std::to_string(20 + slot));
+    }
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTest,
+    testing::Values(
+        CommandLineCase{"Help", {"--help"}, 0, "Usage: bwk-supply-maker", nullptr},
+        CommandLineCase{"ShortHelp", {"-h"}, 0, "Usage: bwk-supply-maker", nullptr},
+        CommandLineCase{"Version", {"--version"}, 0,
+                        "bwk-supply-maker " BWK_EXPECTED_VERSION "\n", nullptr},
+        CommandLineCase{"UnknownOption", {"--bogus"}, 2, nullptr, "unknown argument: --bogus"},
+        CommandLineCase{"UnknownWord", {"extra"}, 2, nullptr, "unknown argument: extra"},
+        CommandLineCase{"UnknownAfterHelpIsNotReached", {"--help", "--bogus"}, 0, "Usage:",
+                        nullptr},
+        CommandLineCase{"DataDirWithoutAFolder", {"--data-dir"}, 2, nullptr,
+                        "--data-dir needs a folder"},
+        CommandLineCase{"DataDirOnAMissingFolder", {"--data-dir", "Missing"}, 1, nullptr,
+                        "cannot use the data folder 'Missing'"},
+        CommandLineCase{"MissingDataDirStopsBeforeVersion", {"--data-dir", "Missing", "--version"},
+                        1, nullptr, "cannot use the data folder"},
+        CommandLineCase{"GenerateOneSupply", {"generate", "--seed", "1"}, 0,
+                        "55 80 27 72 68 33 24 19 59 79\n", nullptr},
+        CommandLineCase{"GenerateHelp", {"generate", "--help"}, 0, "usage:", nullptr},
+        CommandLineCase{"GenerateNothingToDraw", GenerateWithTenLocks(), 1, nullptr,
+                        "nothing generated"},
+        CommandLineCase{"GenerateUnknownOption", {"generate", "--bogus"}, 2, nullptr,
+                        "unknown argument: --bogus"},
+        CommandLineCase{"GenerateOptionWithoutValue", {"generate", "--count"}, 2, nullptr,
+                        "--count needs a value"},
+        CommandLineCase{"GenerateBadSeed", {"generate", "--seed", "-1"}, 2, nullptr,
+                        "bad value for --seed"},
+        CommandLineCase{"GenerateLockOutsideTheSlots", {"generate", "--lock", "11=20"}, 2,
+                        nullptr, "bad value for --lock"},
+        CommandLineCase{"GenerateMissingDataDir", {"generate", "--data-dir", "Missing"}, 2,
+                        nullptr, "cannot open the data folder"},
+        CommandLineCase{"GenerateOnlyAsTheFirstWord", {"--help", "generate"}, 0,
+                        "Usage: bwk-supply-maker", nullptr},
+        CommandLineCase{"PackAFolder", {"pack", "Pictures"}, 0, "Pictures.dat", nullptr},
+        CommandLineCase{"PackHelp", {"pack", "--help"}, 0, "usage:", nullptr},
+        CommandLineCase{"PackWithoutAFolder", {"pack"}, 2, nullptr, "usage:"},
+        CommandLineCase{"PackAMissingFolder", {"pack", "Missing"}, 1, nullptr,
+                        "not a folder that can be packed: Missing"},
+        CommandLineCase{"PackAFile", {"pack", "Pictures/a.csv"}, 1, nullptr,
+                        "not a folder that can be packed"},
+        CommandLineCase{"PackOneMissingOfTwo", {"pack", "Missing", "Pictures"}, 1, "Pictures.dat",
+                        "Missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
