@@ -132,7 +132,7 @@ TEST_P(CardlistFirstFrameTest, ShowsTheClosedStripWithTheHoveredSlot) {
     for (int card = 20; card <= 29; ++card) {
         const uint32_t colour = card == row.previewCard ? kit::MakeColour(0, 200, 0)
                                                         : kit::MakeColour(200, 0, 0);
-        objects.imageManager->cardImages.handles[card] = SolidPicture(100, 100, colour, canvas);
+        objects.imageManager->cardImages.handles[card] = MakeFilledImage(100, 100, colour);
     }
     Run(row.mouse);
     DrawFrame();
