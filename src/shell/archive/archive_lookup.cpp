@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -32,6 +33,11 @@ std::vector<std::string> AbsoluteNames(const std::string& path) {
         }
     }
     return names;
+}
+
+// Whether names starts with all of base and goes on below it.
+bool IsBelow(const std::vector<std::string>& names, const std::vector<std::string>& base) {
+    return names.size() > base.size() && std::equal(base.begin(), base.end(), names.begin());
 }
 
 std::string JoinFrom(const std::vector<std::string>& names, size_t first) {
@@ -72,9 +78,11 @@ std::optional<ArchiveLookup::FileIdentity> ArchiveLookup::IdentityOf(const std::
                         info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
-std::optional<ArchiveMember> ArchiveLookup::FromRemembered(const std::string& absolutePath) {
+std::optional<ArchiveMember> ArchiveLookup::FromRemembered(const std::string& absolutePath,
+                                                           const std::string& base) {
     if (!remembered_) return std::nullopt;
     const std::string& folder = remembered_->folder;
+    if (folder.compare(0, base.size() + 1, base + "/") != 0) return std::nullopt;
     if (absolutePath.compare(0, folder.size() + 1, folder + "/") != 0) return std::nullopt;
     const auto identity = IdentityOf(remembered_->archivePath);
     if (!identity || !(*identity == remembered_->identity)) {
@@ -95,12 +103,13 @@ std::shared_ptr<const Archive> ArchiveLookup::OpenAndRemember(const std::string&
 
 std::optional<ArchiveMember> ArchiveLookup::FindServingArchive(const std::string& path) {
     if (!use_) return std::nullopt;
+    const std::vector<std::string> base = AbsoluteNames(".");
     const std::vector<std::string> names = AbsoluteNames(path);
-    if (names.empty()) return std::nullopt;
+    if (base.empty() || !IsBelow(names, base)) return std::nullopt;
     const std::string absolutePath = "/" + JoinFrom(names, 0);
-    if (auto member = FromRemembered(absolutePath)) return member;
-    std::string folder;
-    for (size_t count = 1; count < names.size(); ++count) {
+    if (auto member = FromRemembered(absolutePath, "/" + JoinFrom(base, 0))) return member;
+    std::string folder = "/" + JoinFrom(base, 0);
+    for (size_t count = base.size() + 1; count < names.size(); ++count) {
         folder += "/" + names[count - 1];
         if (auto opened = OpenAndRemember(folder)) return ArchiveMember{opened, JoinFrom(names, count)};
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Which archive serves a resource path. While archives are in use, a path
-// whose folder X (counted from the file system's root down) has an archive
-// file "X.<extension>" beside it is read from inside that archive, and only
-// from there; other paths are read from plain files.
+// below the working directory (the data folder) whose folder X has an
+// archive file "X.<extension>" beside it is read from inside that archive,
+// and only from there; other paths are read from plain files. Folders at or
+// above the working directory are never served by an archive, so that an
+// archive left anywhere above the data folder cannot take its files over.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +30,10 @@ public:
     void SetKeyText(const std::string& keyText);
 
     // The archive that serves the path and the path inside it, or nothing
-    // when archives are off or no folder of the path has an archive. The path
-    // is taken from the working directory, "." and ".." resolved, with
-    // slashes or backslashes; the first folder from the root down whose
-    // archive opens wins. The archive found last is remembered, and paths
+    // when archives are off or no folder of the path below the working
+    // directory has an archive. The path is taken from the working directory,
+    // "." and ".." resolved, with slashes or backslashes; the first folder
+    // from the working directory down whose archive opens wins. The archive found last is remembered, and paths
     // under its folder reuse it for as long as its file is unchanged.
     std::optional<ArchiveMember> FindServingArchive(const std::string& path);
 
@@ -52,7 +54,8 @@ private:
     };
 
     static std::optional<FileIdentity> IdentityOf(const std::string& path);
-    std::optional<ArchiveMember> FromRemembered(const std::string& absolutePath);
+    std::optional<ArchiveMember> FromRemembered(const std::string& absolutePath,
+                                                const std::string& base);
     std::shared_ptr<const Archive> OpenAndRemember(const std::string& folder);
 
     bool use_ = false;

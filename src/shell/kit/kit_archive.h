@@ -1,9 +1,9 @@
 #pragma once
 // Settings of the resource archives. While archives are in use, a resource
-// path whose folder X (counted from the file system's root down) has an
-// archive file "X.<extension>" beside it is read from inside that archive,
-// and only from there; other paths are read from plain files. End() puts
-// every setting back to its default.
+// path whose folder X below the working directory has an archive file
+// "X.<extension>" beside it is read from inside that archive, and only from
+// there; other paths are read from plain files. End() puts every setting
+// back to its default.
 #include <string>
 
 namespace kit {

@@ -1,6 +1,8 @@
 // Which file a resource path reads while archives are in use.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "archive_fixture.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_archive.h"
@@ -9,6 +11,7 @@
 namespace {
 
 using namespace archive_test;
+namespace fs = std::filesystem;
 
 class ArchiveLookupTest : public testing::Test {
 protected:
@@ -52,6 +55,18 @@ TEST_F(ArchiveLookupTest, ArchiveServesItsFolderAlone) {
                   row.contents ? static_cast<long long>(row.contents->size()) : -1)
             << row.name;
     }
+}
+
+// An archive named after the data folder itself, or any folder above it,
+// would otherwise serve every resource the tool reads.
+TEST_F(ArchiveLookupTest, ArchivesAtOrAboveTheDataFolderAreIgnored) {
+    const std::string planted = folder.Path() + ".dat";
+    WriteBytes(planted, Pack(Folder("", {}, {Folder("Other", {{"x.csv", "planted x"}})})));
+    EXPECT_EQ(Read("Other/x.csv"), "plain x");
+    EXPECT_EQ(Read(folder.Path() + "/Other/x.csv"), "plain x");
+    EXPECT_EQ(Read("../" + fs::path(folder.Path()).filename().string() + "/Other/x.csv"),
+              "plain x");
+    fs::remove(planted);
 }
 
 TEST_F(ArchiveLookupTest, ArchivesOffReadPlainFiles) {
