@@ -121,7 +121,10 @@ std::optional<FileEntry> Archive::FindFile(const std::string& innerPath) const {
         if (!next) return std::nullopt;
         directory = *next;
     }
-    return FindEntry(directory, name, false);
+    const auto entry = FindEntry(directory, name, false);
+    if (!entry || entry->dataSize > kMaxFileSize || StoredSize(*entry, header_.version) > kMaxFileSize)
+        return std::nullopt;
+    return entry;
 }
 
 std::optional<std::vector<std::uint8_t>> Archive::ReadFile(const std::string& innerPath) const {

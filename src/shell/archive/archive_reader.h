@@ -23,10 +23,15 @@ public:
     // The contents of the file at the path inside the archive (names between
     // slashes or backslashes, ASCII letters in either case, "." and ".."; a
     // leading separator means the root). Nothing when there is no such file
-    // or its data cannot be read or decompressed.
+    // or its data cannot be read or decompressed. A file whose contents or
+    // stored data would exceed kMaxFileSize counts as missing: no resource
+    // of the tool comes near it, and a small compressed entry could
+    // otherwise claim gigabytes.
     std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& innerPath) const;
     // The size of that file's contents, -1 when there is no such file.
     long long FileSize(const std::string& innerPath) const;
+
+    static constexpr std::uint32_t kMaxFileSize = 64u * 1024 * 1024;
 
 private:
     Archive(std::string path, const Header& header, std::vector<std::uint8_t> table,

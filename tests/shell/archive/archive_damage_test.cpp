@@ -129,6 +129,19 @@ TEST_F(DamagedArchiveTest, DamagedCompressedFileIsNotRead) {
     EXPECT_EQ(Text(*archive->ReadFile("b.bin")), "\x01\x02\x03\x04");
 }
 
+TEST_F(DamagedArchiveTest, FileClaimingMoreThanTheSizeLimitIsMissing) {
+    const std::uint32_t huge = ka::Archive::kMaxFileSize + 1;
+    std::vector<std::uint8_t> stored = plain.StoredData(kEntryA);
+    ka::WriteU32(stored.data(), huge);
+    plain.SetStoredData(kEntryA, stored);
+    plain.SetTableField(FileTable() + kEntryA + 36, huge);
+    const auto archive = Open(plain.bytes());
+    ASSERT_TRUE(archive);
+    EXPECT_FALSE(archive->ReadFile("a.csv"));
+    EXPECT_EQ(archive->FileSize("a.csv"), -1);
+    EXPECT_EQ(Text(*archive->ReadFile("b.bin")), "\x01\x02\x03\x04");
+}
+
 TEST_F(DamagedArchiveTest, TruncatedAnywhereIsNoArchive) {
     const std::vector<std::uint8_t> whole = plain.bytes();
     for (size_t length = 0; length < whole.size(); ++length) {
