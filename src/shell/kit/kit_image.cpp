@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_resource.h"
@@ -29,9 +32,25 @@ int Store(SDL_Texture* texture) {
     return handle;
 }
 
+// Far above any picture the tool draws, far below what would exhaust memory:
+// a PNG of a few hundred bytes can claim 20000 x 20000 pixels.
+constexpr uint32_t kMaxPictureSide = 8192;
+
+uint32_t BigEndian32(const unsigned char* at) {
+    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+}
+
+// A PNG whose header gives a side above the limit; its width and height are
+// the first fields of the IHDR chunk, which always comes first.
+bool IsOversizedPng(const std::vector<unsigned char>& bytes) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0) return false;
+    return BigEndian32(&bytes[16]) > kMaxPictureSide || BigEndian32(&bytes[20]) > kMaxPictureSide;
+}
+
 SDL_Surface* DecodePicture(const std::string& path) {
     auto bytes = ReadResource(path);
-    if (!bytes || bytes->empty()) return nullptr;
+    if (!bytes || bytes->empty() || IsOversizedPng(*bytes)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     return stream ? IMG_Load_RW(stream, 1) : nullptr;
 }
