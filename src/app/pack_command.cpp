@@ -19,9 +19,12 @@ const char kUsage[] =
     "  taken from the environment variable BWK_ARCHIVE_KEY (default: the program's\n"
     "  own key); the program must run with the same key to read the archives.\n";
 
-// The folder without a trailing separator; empty for the root.
+// The folder without a trailing separator; empty for the root, and when
+// the working folder is gone.
 fs::path FolderPath(const std::string& argument) {
-    fs::path folder = fs::absolute(argument).lexically_normal();
+    std::error_code error;
+    fs::path folder = fs::absolute(argument, error).lexically_normal();
+    if (error) return fs::path();
     if (!folder.has_filename()) folder = folder.parent_path();
     return folder.has_filename() ? folder : fs::path();
 }
@@ -68,6 +71,10 @@ int RunPackCommand(int argc, char** argv) {
         if (argument == "--help" || argument == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (argument.empty()) {
+            std::fprintf(stderr, "bwk-supply-maker: pack: a folder name is empty\n%s", kUsage);
+            return 2;
         }
     }
     bool allPacked = true;

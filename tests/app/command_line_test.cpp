@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "data/card_catalogue.h"
+#include "run_command.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 
@@ -112,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"PackAFolder", {"pack", "Pictures"}, 0, "Pictures.dat", nullptr},
         CommandLineCase{"PackHelp", {"pack", "--help"}, 0, "usage:", nullptr},
         CommandLineCase{"PackWithoutAFolder", {"pack"}, 2, nullptr, "usage:"},
+        CommandLineCase{"PackAnEmptyName", {"pack", ""}, 2, nullptr, "a folder name is empty"},
         CommandLineCase{"PackAMissingFolder", {"pack", "Missing"}, 1, nullptr,
                         "not a folder that can be packed: Missing"},
         CommandLineCase{"PackAFile", {"pack", "Pictures/a.csv"}, 1, nullptr,
@@ -119,5 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"PackOneMissingOfTwo", {"pack", "Missing", "Pictures"}, 1, "Pictures.dat",
                         "Missing"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PackCommandTest, AWorkingFolderThatIsGoneGivesAMessage) {
+    ScopedDataFolder folder;
+    const std::string gone = folder.Path() + "/gone";
+    ASSERT_TRUE(std::filesystem::create_directory(gone));
+    ASSERT_EQ(chdir(gone.c_str()), 0);
+    std::filesystem::remove(gone);
+    const CommandResult result = RunCommand(RunCommandLine, "bwk-supply-maker", {"pack", "Baggage"});
+    ASSERT_EQ(chdir(folder.Path().c_str()), 0);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("not a folder that can be packed: Baggage"), std::string::npos)
+        << result.err;
+}
 
 }  // namespace
