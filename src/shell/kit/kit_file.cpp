@@ -63,8 +63,10 @@ int ReadLine(char* buffer, int capacity, int handle) {
     const size_t limit = static_cast<size_t>(capacity - 1);
     size_t end = file->position;
     while (end < file->bytes.size() && !IsCrLfAt(*file, end) && end - file->position < limit) {
-        // A double-byte character that would not fit whole waits for the next line.
-        if (IsCp932LeadByte(file->bytes[end]) && end + 1 < file->bytes.size()) {
+        // A double-byte character that would not fit whole waits for the next
+        // line; a lead byte right before CR LF has no trail byte and stays alone.
+        if (IsCp932LeadByte(file->bytes[end]) && end + 1 < file->bytes.size() &&
+            !IsCrLfAt(*file, end + 1)) {
             if (end + 2 - file->position > limit) break;
             end += 2;
         } else {

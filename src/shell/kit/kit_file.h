@@ -17,7 +17,8 @@ long long ReadFile(void* buffer, size_t size, int handle);
 // Reads one line into buffer, which gets a terminating zero. A line ends
 // only at CR LF, which is passed over and not stored. At most capacity - 1
 // bytes are stored; a longer line is cut there (one byte earlier rather than
-// split a double-byte Shift-JIS character) and goes on at the next call.
+// split a double-byte Shift-JIS character) and goes on at the next call. A
+// line always ends at CR LF, even after a lead byte without its trail byte.
 // Returns the number of bytes stored, -1 at the end of the file.
 int ReadLine(char* buffer, int capacity, int handle);
 // The next byte, or 0xFF at the end of the file.

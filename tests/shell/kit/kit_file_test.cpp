@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LongLineIsCut", std::string(10, 'x') + "\r\n", 5, {"xxxx", "xxxx", "xx"}},
         LineCase{"CutNeverSplitsADoubleByteCharacter", "xxx\x83\x41yy\r\n", 5, {"xxx", "\x83\x41yy"}},
         LineCase{"FullLineDoesNotLeaveAnEmptyOne", "xxxx\r\nyy\r\n", 5, {"xxxx", "yy"}},
-        LineCase{"TrailByteBackslashIsNoSeparator", "\x83\x5C,1\r\n", 1024, {"\x83\x5C,1"}}),
+        LineCase{"TrailByteBackslashIsNoSeparator", "\x83\x5C,1\r\n", 1024, {"\x83\x5C,1"}},
+        LineCase{"LoneLeadByteBeforeTheLineEndStaysAlone", "a,\x83\r\nb\r\n", 1024,
+                 {"a,\x83", "b"}}),
     RowName());
 
 TEST_F(KitFileTest, ReadByteGivesFFAtTheEnd) {
