@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -34,9 +35,20 @@ void SyncDirectory(const std::string& directory) {
     close(descriptor);
 }
 
+// The file that a symbolic link at path leads to (through any chain of
+// links), so that the link stays and its target receives the new contents;
+// the path itself when it is no link or the link is broken.
+std::string LinkTarget(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents) {
+bool WriteFileAtomically(const std::string& linkPath, const std::string& contents) {
+    const std::string path = LinkTarget(linkPath);
     // A file that may not be written is not replaced either.
     if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return false;
     const std::string temporaryPath = path + "." + std::to_string(getpid()) + ".tmp";

@@ -165,6 +165,21 @@ TEST_F(SupplyDataBaseSaveFailure, MissingFolder) {
     EXPECT_FALSE(folder.Exists(kSupplyDataBasePath));
 }
 
+// A database kept elsewhere and linked into the data folder stays linked,
+// and the file it leads to receives the save.
+TEST_F(SupplyDataBaseTest, SaveThroughASymbolicLinkReplacesItsTarget) {
+    folder.WriteFile("Elsewhere/Supplies.csv", kHead);
+    ASSERT_EQ(mkdir("Baggage", 0755), 0);
+    ASSERT_EQ(mkdir("Baggage/Misc", 0755), 0);
+    ASSERT_EQ(symlink("../../Elsewhere/Supplies.csv", kSupplyDataBasePath), 0);
+    ASSERT_TRUE(SaveSupplyDataBase({Supply("New", 18)}));
+    struct stat info;
+    ASSERT_EQ(lstat(kSupplyDataBasePath, &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_NE(folder.ReadFile("Elsewhere/Supplies.csv").find("New"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("Elsewhere/Supplies.csv." + std::to_string(getpid()) + ".tmp"));
+}
+
 TEST_F(SupplyDataBaseTest, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
     WriteDataBase(kHead);
     ASSERT_EQ(chmod(kSupplyDataBasePath, 0640), 0);
