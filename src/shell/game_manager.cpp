@@ -4,12 +4,12 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/system_fonts.h"
+#include "shell/window_title.h"
 
 int32_t frameCount = 0;
 
@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kCanvasWidth = 1024;
 constexpr int kCanvasHeight = 512;
-const char* const kProgramName = "BRIARWICK Supply Maker";
-constexpr double kVersion = 1.01;
 
 // The capture keys cost a short stall in the draw step (a thousand file
 // attribute queries), as screen capture tools used to rely on.
@@ -66,7 +64,7 @@ void CGameManager::makeCanvas() {
 }
 
 int CGameManager::initialize() {
-    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kVersion));
+    kit::SetWindowTitle(ProgramTitle());
     makeKitSettings();
     // Round to nearest; doubles are computed in SSE registers, so there is no
     // extended precision to choose here.
