@@ -97,8 +97,11 @@ public:
         return true;
     }
     bool AtEnd() const { return at_ >= contents_.size(); }
-    bool Fail(const std::string& what) {
-        error_ = "line " + std::to_string(number_) + ": " + what;
+    // The number of the line taken last, from 1.
+    int LineNumber() const { return number_; }
+    bool Fail(const std::string& what) { return FailAt(number_, what); }
+    bool FailAt(int line, const std::string& what) {
+        error_ = "line " + std::to_string(line) + ": " + what;
         return false;
     }
     const std::string& error() const { return error_; }
@@ -165,22 +168,38 @@ bool TakeList(SessionLines& lines, std::vector<CSupplyData>* list) {
     return true;
 }
 
+const char kOutsideTheList[] = "the selection lies outside the list";
+
+bool TakeSelection(SessionLines& lines, int32_t* selected) {
+    std::string text;
+    if (!lines.Take("selected", &text)) return false;
+    if (!ParseInteger(text, selected)) return lines.Fail("expected the selected index");
+    if (*selected < 0) return lines.Fail(kOutsideTheList);
+    return true;
+}
+
+bool TakeEdited(SessionLines& lines, bool* edited) {
+    std::string text;
+    if (!lines.Take("edited", &text)) return false;
+    if (text != "0" && text != "1") return lines.Fail("\"edited\" is neither 0 nor 1");
+    *edited = text == "1";
+    return true;
+}
+
 bool TakeSession(SessionLines& lines, size_t switchCount, SessionRecord* session) {
     WorkState& work = session->work;
-    std::string selected, edited;
     if (!lines.TakeExactly(kHeader) || !TakeSwitches(lines, switchCount, &session->switches) ||
-        !lines.Take("selected", &selected) || !lines.Take("edited", &edited) ||
-        !TakeSupply(lines, "edit", &work.edit) || !TakeList(lines, &work.list) ||
-        !lines.TakeExactly("end")) {
+        !TakeSelection(lines, &work.selected)) {
         return false;
     }
-    if (!lines.AtEnd()) return lines.Fail("text after the end");
-    const int32_t last = std::max<int32_t>(0, static_cast<int32_t>(work.list.size()) - 1);
-    if (!ParseInteger(selected, &work.selected) || work.selected < 0 || work.selected > last) {
-        return lines.Fail("the selection lies outside the list");
+    const int selectionLine = lines.LineNumber();
+    if (!TakeEdited(lines, &work.edited) || !TakeSupply(lines, "edit", &work.edit) ||
+        !TakeList(lines, &work.list) || !lines.TakeExactly("end")) {
+        return false;
     }
-    if (edited != "0" && edited != "1") return lines.Fail("\"edited\" is neither 0 nor 1");
-    work.edited = edited == "1";
+    if (!lines.AtEnd()) return lines.FailAt(lines.LineNumber() + 1, "text after the end");
+    const auto last = static_cast<int64_t>(work.list.size()) - 1;
+    if (work.selected > std::max<int64_t>(0, last)) return lines.FailAt(selectionLine, kOutsideTheList);
     return true;
 }
 
