@@ -199,7 +199,8 @@ bool TakeSession(SessionLines& lines, size_t switchCount, SessionRecord* session
     }
     if (!lines.AtEnd()) return lines.FailAt(lines.LineNumber() + 1, "text after the end");
     const auto last = static_cast<int64_t>(work.list.size()) - 1;
-    if (work.selected > std::max<int64_t>(0, last)) return lines.FailAt(selectionLine, kOutsideTheList);
+    if (work.selected > std::max<int64_t>(0, last))
+        return lines.FailAt(selectionLine, kOutsideTheList);
     return true;
 }
 
@@ -257,7 +258,8 @@ std::optional<SessionRecord> ReadSessionFile(size_t switchCount) {
         ReportIgnoredFile(std::string("cannot be read: ") + std::strerror(errno));
         return std::nullopt;
     }
-    const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string contents((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (in.bad()) {
         ReportIgnoredFile("cannot be read");
         return std::nullopt;

@@ -19,7 +19,8 @@ uint32_t MixColour(uint32_t from, uint32_t to, double fraction) {
 
 }  // namespace
 
-CTextButton::CTextButton(CDisplayObject* parent, int32_t ordinal) : CButtonObject(parent, ordinal) {}
+CTextButton::CTextButton(CDisplayObject* parent, int32_t ordinal)
+    : CButtonObject(parent, ordinal) {}
 
 int32_t CTextButton::Draw() {
     const int shift = (sinkOnPress != 0 && pressFrames != 0) ? 2 : 0;
@@ -29,7 +30,8 @@ int32_t CTextButton::Draw() {
     const double hover = dimmed ? 0.0 : hoverFrames / static_cast<double>(kHoverFadeFrames);
     if (dimmed) kit::SetBlendMode(kit::kBlendAlpha, kDimmedAlpha);
     kit::DrawBox(left, top, right, bottom,
-                 MixColour(kit::MakeColour(52, 70, 132), kit::MakeColour(82, 112, 196), hover), true);
+                 MixColour(kit::MakeColour(52, 70, 132), kit::MakeColour(82, 112, 196), hover),
+                 true);
     kit::DrawBox(left, top, right, bottom, kit::MakeColour(214, 196, 140), false);
     DrawFormatText(static_cast<int>(x), static_cast<int>(y) - kLabelHalfHeight + shift,
                    kit::MakeColour(255, 255, 255), kit::MakeColour(30, 34, 70), font, kAlignCentre,

@@ -81,9 +81,11 @@ CButtonObject* Sequence_Main::AddSceneButton(int32_t key, int normal, int hover,
     return button;
 }
 
-CTextButton* Sequence_Main::AddTextButton(int32_t key, const char* label, int32_t eventId, float y) {
+CTextButton* Sequence_Main::AddTextButton(int32_t key, const char* label, int32_t eventId,
+                                           float y) {
     CDisplayObject* root = rootObject.get();
-    auto* button = AddChild(root, key, new CTextButton(root, static_cast<int32_t>(root->children.size())));
+    const auto ordinal = static_cast<int32_t>(root->children.size());
+    auto* button = AddChild(root, key, new CTextButton(root, ordinal));
     button->label = label;
     button->font = ImageManager().smallFont;
     button->eventId = eventId;

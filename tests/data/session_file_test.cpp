@@ -18,7 +18,8 @@ constexpr size_t kSwitchCount = 13;
 CSupplyData Supply(const std::string& name, int firstCard) {
     CSupplyData supply;
     supply.name = name;
-    for (int slot = 0; slot < 10; ++slot) supply.cards[slot] = static_cast<int16_t>(firstCard + slot);
+    for (int slot = 0; slot < 10; ++slot)
+        supply.cards[slot] = static_cast<int16_t>(firstCard + slot);
     return supply;
 }
 
@@ -102,16 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SwitchOtherThanZeroOrOne", "1000000001101", "1000000001102", "line 2: expected 13"},
         Damage{"SelectionPastTheList", "selected 1", "selected 2", "line 3: the selection"},
         Damage{"NegativeSelection", "selected 1", "selected -1", "line 3: the selection"},
-        Damage{"SelectionNotANumber", "selected 1", "selected one", "line 3: expected the selected"},
+        Damage{"SelectionNotANumber", "selected 1", "selected one",
+               "line 3: expected the selected"},
         Damage{"EditedNeitherZeroNorOne", "edited 1", "edited 2", "line 4: \"edited\""},
-        Damage{"NineCards", "edit 40 41 42 43 44 45 46 47 48 49 ", "edit 40 41 42 43 44 45 46 47 48 ",
-               "line 5: expected ten card numbers"},
+        Damage{"NineCards", "edit 40 41 42 43 44 45 46 47 48 49 ",
+               "edit 40 41 42 43 44 45 46 47 48 ", "line 5: expected ten card numbers"},
         Damage{"CardNotANumber", "supply 18 ", "supply 18x ", "line 7: expected ten card"},
         Damage{"CardOutOfRange", "supply 18 ", "supply 40000 ", "line 7: expected ten card"},
         Damage{"CardWithPlusSign", "supply 18 ", "supply +18 ", "line 7: expected ten card"},
         Damage{"BrokenEscape", " A\n", " A%4\n", "line 7: expected ten card"},
         Damage{"LowerCaseEscape", " A\n", " A%0a\n", "line 7: expected ten card"},
-        Damage{"FewerSuppliesThanCounted", "supplies 2", "supplies 3", "line 9: expected \"supply\""},
+        Damage{"FewerSuppliesThanCounted", "supplies 2", "supplies 3",
+               "line 9: expected \"supply\""},
         Damage{"MoreSuppliesThanCounted", "supplies 2", "supplies 1", "line 8: expected \"end\""},
         Damage{"CutShort", "end\n", "", "line 9: expected \"end\""},
         Damage{"TextAfterTheEnd", "end\n", "end\nmore\n", "line 10: text after the end"},

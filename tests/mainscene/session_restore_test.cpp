@@ -76,7 +76,8 @@ std::string QuitWayName(const ::testing::TestParamInfo<QuitWay>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitWayTest,
-                         ::testing::Values(QuitWay::kCtrlQ, QuitWay::kQuitButton, QuitWay::kCloseBox),
+                         ::testing::Values(QuitWay::kCtrlQ, QuitWay::kQuitButton,
+                                           QuitWay::kCloseBox),
                          QuitWayName);
 
 TEST_F(SessionRestoreTest, ANameBeingTypedAtTheQuitIsKept) {
@@ -91,15 +92,8 @@ TEST_F(SessionRestoreTest, ANameBeingTypedAtTheQuitIsKept) {
 TEST_F(SessionRestoreTest, AfterEveryChangeTheFileHoldsTheWorkSoFar) {
     Start();
     const std::string dataBase = DataBase();
-    const std::function<void()> changes[] = {
-        [&] { user.Click(kGenerate); },
-        [&] { user.Click(SlotLock(0)); },
-        [&] { user.Click(kReflect); },
-        [&] { user.Click(kNew); },
-        [&] { user.Click(Row(0)); },
-    };
-    for (const auto& change : changes) {
-        change();
+    for (Point click : {kGenerate, SlotLock(0), kReflect, kNew, Row(0)}) {
+        user.Click(click);
         EXPECT_EQ(SessionFile(), user.scene().CurrentSession());
     }
     EXPECT_EQ(DataBase(), dataBase);
@@ -131,29 +125,31 @@ TEST_P(CleanQuitTest, LeavesNoTraceAndTheNextStartIsFresh) {
     EXPECT_EQ(DataBase(), dataBase);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    After, CleanQuitTest,
-    ::testing::Values(CleanQuit{"NothingDone", [](UserSession&) {}},
-                      CleanQuit{"OnlyASelectionAndSwitches",
-                                [](UserSession& u) {
-                                    u.Click(Row(2));
-                                    u.Click(SlotLock(1));
-                                    u.Click(kRulesSwitch);
-                                }},
-                      CleanQuit{"ChangesUndone",
-                                [](UserSession& u) {
-                                    u.Click(kGenerate);
-                                    u.Click(kReflect);
-                                    u.PressWithCtrl(kit::kKeyZ);
-                                    u.PressWithCtrl(kit::kKeyZ);
-                                }},
-                      CleanQuit{"ChangesSaved",
-                                [](UserSession& u) {
-                                    u.Click(kGenerate);
-                                    u.Click(kReflect);
-                                    u.Click(kSave);
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const CleanQuit kCleanQuits[] = {
+    {"NothingDone", [](UserSession&) {}},
+    {"OnlyASelectionAndSwitches",
+     [](UserSession& u) {
+         u.Click(Row(2));
+         u.Click(SlotLock(1));
+         u.Click(kRulesSwitch);
+     }},
+    {"ChangesUndone",
+     [](UserSession& u) {
+         u.Click(kGenerate);
+         u.Click(kReflect);
+         u.PressWithCtrl(kit::kKeyZ);
+         u.PressWithCtrl(kit::kKeyZ);
+     }},
+    {"ChangesSaved",
+     [](UserSession& u) {
+         u.Click(kGenerate);
+         u.Click(kReflect);
+         u.Click(kSave);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(After, CleanQuitTest, ::testing::ValuesIn(kCleanQuits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionRestoreTest, ADamagedFileIsPassedOverWithOneLine) {
     user.folder().WriteFile(kSessionFilePath, "BWK-SUPPLY-MAKER SESSION 1\nswitches 1\n");

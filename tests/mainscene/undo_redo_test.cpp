@@ -38,7 +38,8 @@ const Change kChanges[] = {
     {"Generate", {}, [](UserSession& u) { u.Click(kGenerate); }},
     {"PickedCard", {}, [](UserSession& u) { ASSERT_TRUE(u.PickCard(1, 28)); }},
     {"PickedCardSwappedWithItsSlot", {}, [](UserSession& u) { ASSERT_TRUE(u.PickCard(1, 25)); }},
-    {"TypedName", {},
+    {"TypedName",
+     {},
      [](UserSession& u) {
          u.TypeName("Dawn");
          u.Press(kit::kKeyEnter);
@@ -47,7 +48,8 @@ const Change kChanges[] = {
     {"Delete", [](UserSession& u) { u.Click(Row(1)); }, [](UserSession& u) { u.Click(kDelete); }},
     {"MoveUp", [](UserSession& u) { u.Click(Row(1)); }, [](UserSession& u) { u.Click(kUp); }},
     {"MoveDown", {}, [](UserSession& u) { u.Click(kDown); }},
-    {"Reflect", [](UserSession& u) { u.Click(kGenerate); }, [](UserSession& u) { u.Click(kReflect); }},
+    {"Reflect", [](UserSession& u) { u.Click(kGenerate); },
+     [](UserSession& u) { u.Click(kReflect); }},
     {"SelectionThatDropsAnEdit", [](UserSession& u) { u.Click(kGenerate); },
      [](UserSession& u) { u.Click(Row(2)); }},
 };
@@ -128,30 +130,31 @@ TEST_P(KeysRefusedTest, LeaveTheWorkAsItIs) {
     EXPECT_NE(user.Work(), settled) << "the keys work again afterwards";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    While, KeysRefusedTest,
-    ::testing::Values(
-        Refusal{"ANameIsTyped", [](UserSession& u) { u.TypeName("Dusk"); },
-                [](UserSession& u) {
-                    EXPECT_GT(kit::GetActiveKeyInput(), 0);
-                    u.Press(kit::kKeyEnter);
-                }},
-        Refusal{"ANameEntryEndedByEscapeWaitsForEnter",
-                [](UserSession& u) {
-                    u.TypeName("Dusk");
-                    u.Press(kit::kKeyEscape);
-                },
-                [](UserSession& u) { u.Press(kit::kKeyEnter); }},
-        Refusal{"TheWindowIsInactive",
-                [](UserSession& u) {
-                    kit::testing::PushFocus(false);
-                    u.program().Step();
-                },
-                [](UserSession& u) {
-                    kit::testing::PushFocus(true);
-                    u.program().Step();
-                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const Refusal kRefusals[] = {
+    {"ANameIsTyped", [](UserSession& u) { u.TypeName("Dusk"); },
+     [](UserSession& u) {
+         EXPECT_GT(kit::GetActiveKeyInput(), 0);
+         u.Press(kit::kKeyEnter);
+     }},
+    {"ANameEntryEndedByEscapeWaitsForEnter",
+     [](UserSession& u) {
+         u.TypeName("Dusk");
+         u.Press(kit::kKeyEscape);
+     },
+     [](UserSession& u) { u.Press(kit::kKeyEnter); }},
+    {"TheWindowIsInactive",
+     [](UserSession& u) {
+         kit::testing::PushFocus(false);
+         u.program().Step();
+     },
+     [](UserSession& u) {
+         kit::testing::PushFocus(true);
+         u.program().Step();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(While, KeysRefusedTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoRedoTest, ZAloneIsNoUndo) {
     user.Click(kGenerate);

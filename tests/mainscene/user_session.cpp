@@ -88,7 +88,8 @@ bool UserSession::PickCard(int slot, int number) {
         if (cards.pickerCards[position]->number != number) continue;
         // The picker's cards sit 45 pixels apart from x = 223, moved by the
         // scroll; the band ends at 686, past which the mouse would scroll.
-        const int x = static_cast<int>(223 + 45 * static_cast<double>(position) + cards.scrollX + 5);
+        const int x =
+            static_cast<int>(223 + 45 * static_cast<double>(position) + cards.scrollX + 5);
         if (x <= 210 || x >= 686) return false;
         program_->ClickAt(x, StripSlot(slot).y);  // puts the card and closes the picker
         return true;
