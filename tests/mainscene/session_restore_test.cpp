@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 namespace {
 
 const char kRestored[] = "保存されていない変更を復元しました";
+const char kCannotKeep[] = "変更を一時保存できません。セーブしてください";
 // No slot locked; the rules and both card ranges on.
 const std::vector<unsigned char> kSwitchesAtFirstStart = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1};
 
@@ -164,6 +166,24 @@ TEST_F(SessionRestoreTest, ADamagedFileIsPassedOverWithOneLine) {
     EXPECT_EQ(user.scene().noticeTimer, 0);
     ASSERT_TRUE(user.Quit());
     EXPECT_FALSE(HasSessionFile()) << "a quit with nothing unsaved removes it";
+}
+
+TEST_F(SessionRestoreTest, AWriteTheDiskRefusesIsReportedOnceAndTheWorkGoesOn) {
+    Start();
+    ASSERT_EQ(std::rename("Baggage/Misc", "Baggage/Misc.kept"), 0);
+    user.folder().WriteFile("Baggage/Misc", "a file where the folder was");
+    ::testing::internal::CaptureStderr();
+    user.Click(kGenerate);
+    user.Click(kGenerate);
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+    EXPECT_NE(messages.find(kSessionFilePath), std::string::npos) << messages;
+    EXPECT_EQ(user.scene().noticeText, kCannotKeep);
+
+    ASSERT_EQ(std::remove("Baggage/Misc"), 0);
+    ASSERT_EQ(std::rename("Baggage/Misc.kept", "Baggage/Misc"), 0);
+    user.Click(kGenerate);
+    EXPECT_EQ(SessionFile(), user.scene().CurrentSession());
 }
 
 // A kill during a write leaves the temporary file beside the session file;
