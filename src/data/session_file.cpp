@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -199,8 +200,9 @@ bool TakeSession(SessionLines& lines, size_t switchCount, SessionRecord* session
     }
     if (!lines.AtEnd()) return lines.FailAt(lines.LineNumber() + 1, "text after the end");
     const auto last = static_cast<int64_t>(work.list.size()) - 1;
-    if (work.selected > std::max<int64_t>(0, last))
+    if (work.selected > std::max<int64_t>(0, last)) {
         return lines.FailAt(selectionLine, kOutsideTheList);
+    }
     return true;
 }
 

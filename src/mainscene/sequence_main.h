@@ -1,9 +1,10 @@
 #pragma once
 // The tool's one screen and the owner of its working data: the saved
 // supplies, the selected one and the supply being edited. Buttons and panels
-// raise command events; the scene carries them out in its Update. Every
-// change of the work is noted once the panels have run: for undo, for the
-// session file that keeps unsaved work between runs, and for the title.
+// raise command events; the scene carries them out in its Update. Changes of
+// the work are noted after the name entry has run and again after the panels:
+// for undo, for the session file that keeps unsaved work between runs, and
+// for the title.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int32_t kRestoredNoticeFrames = 300;
-constexpr int32_t kHistoryNoticeFrames = 150;
+constexpr int32_t kLongNoticeFrames = 300;
+constexpr int32_t kShortNoticeFrames = 150;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void Sequence_Main::RestoreSession() {
         SetSwitchValues(session->switches);
     }
     tracker.Begin(CurrentSession(), saved);
-    if (tracker.Unsaved()) ShowNotice("保存されていない変更を復元しました", kRestoredNoticeFrames);
+    if (tracker.Unsaved()) ShowNotice("保存されていない変更を復元しました", kLongNoticeFrames);
 }
 
 void Sequence_Main::NoteChanges() {
@@ -56,7 +56,7 @@ void Sequence_Main::NoteChanges() {
     undoButton->dimmed = !tracker.CanUndo();
     redoButton->dimmed = !tracker.CanRedo();
     if (tracker.TakeWriteFailure()) {
-        ShowNotice("変更を一時保存できません。セーブしてください", kRestoredNoticeFrames);
+        ShowNotice("変更を一時保存できません。セーブしてください", kLongNoticeFrames);
     }
 }
 
@@ -83,21 +83,21 @@ void Sequence_Main::RaiseHistoryKeyEvents() {
 void Sequence_Main::Undo() {
     std::optional<WorkState> earlier = tracker.Undo(CurrentSession());
     if (!earlier) {
-        ShowNotice("元に戻せる変更はありません", kHistoryNoticeFrames);
+        ShowNotice("元に戻せる変更はありません", kShortNoticeFrames);
         return;
     }
     SetWork(*earlier);
-    ShowNotice("元に戻しました", kHistoryNoticeFrames);
+    ShowNotice("元に戻しました", kShortNoticeFrames);
 }
 
 void Sequence_Main::Redo() {
     std::optional<WorkState> later = tracker.Redo(CurrentSession());
     if (!later) {
-        ShowNotice("やり直せる変更はありません", kHistoryNoticeFrames);
+        ShowNotice("やり直せる変更はありません", kShortNoticeFrames);
         return;
     }
     SetWork(*later);
-    ShowNotice("やり直しました", kHistoryNoticeFrames);
+    ShowNotice("やり直しました", kShortNoticeFrames);
 }
 
 // A new notice replaces the one shown, the saved notice too.
