@@ -18,6 +18,9 @@ public:
     virtual int32_t Update() = 0;
     // Draws the display tree; a scene may draw more after it.
     virtual int32_t Draw();
+    // The scene's last step before it is destroyed at shut-down, while the
+    // kit still runs.
+    virtual void Release() {}
 
     std::unique_ptr<CDisplayObject> rootObject;
 };

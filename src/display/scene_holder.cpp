@@ -25,6 +25,9 @@ void CSceneHolder::DrawStep() {
     DrawTree(overlayRoot.get());
 }
 
-void CSceneHolder::DeleteScene() { currentScene.reset(); }
+void CSceneHolder::DeleteScene() {
+    if (currentScene) currentScene->Release();
+    currentScene.reset();
+}
 
 CSceneHolder& SceneHolder() { return CurrentInstance<CSceneHolder>::Get(); }

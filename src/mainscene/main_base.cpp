@@ -37,13 +37,16 @@ std::string FirstCharacters(const std::string& text, size_t count) {
 
 CMainBase::CMainBase(CDisplayObject* parent, int32_t ordinal) : CDisplayObject(parent, ordinal) {}
 
-int32_t CMainBase::Update() {
+void CMainBase::HandleInput() {
     if (state == kShowingName) {
         if (ClickedInNameArea()) OpenEntry();
     } else if (NameTaken()) {
         TakeName();
     }
-    return 0;
+}
+
+void CMainBase::EndEntry() {
+    if (state == kTypingName) TakeName();
 }
 
 bool CMainBase::ClickedInNameArea() const {

@@ -25,8 +25,12 @@ public:
     // Showing: a click strictly inside the name area opens an empty entry.
     // Typing, from the next frame on: a click anywhere, or Enter once the
     // entry has ended (Enter or Escape end it), takes the entry's text as the
-    // edited supply's name.
-    int32_t Update() override;
+    // edited supply's name. The scene calls this at the start of each frame,
+    // before its commands and the other panels see the click, so that the
+    // name goes to the supply it was typed for.
+    void HandleInput();
+    // Typing: takes the entry's text as the name at once.
+    void EndEntry();
     int32_t Draw() override;
 
     // The name area; its border lies outside.

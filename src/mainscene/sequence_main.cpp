@@ -8,6 +8,7 @@
 #include "display/image_manager.h"
 #include "display/render_object.h"
 #include "display/scene_holder.h"
+#include "display/text_button.h"
 #include "mainscene/main_base.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
@@ -27,12 +28,19 @@ enum SceneKey : int32_t {
     kQuitButtonKey = 1010,
     kSaveButtonKey = 1011,
     kReflectButtonKey = 1012,
+    kUndoButtonKey = 1013,
+    kRedoButtonKey = 1014,
     kSupplyListKey = 1100,
     kCardListKey = 1200,
     kGeneratorKey = 1300,
 };
 
 constexpr int32_t kSavedNoticeFrames = 120;
+// The undo and redo buttons sit one above the other between the reflect
+// button and the generate button.
+constexpr float kHistoryButtonX = 415.0f;
+constexpr float kUndoButtonY = 159.0f;
+constexpr float kRedoButtonY = 184.0f;
 
 template <typename Panel>
 Panel* AddPanel(Sequence_Main* scene, int32_t key) {
@@ -50,6 +58,7 @@ int32_t Sequence_Main::Setup() {
     LoadSupplyDataBase(supplyList);
     BuildDisplayTree();
     if (!supplyList.empty()) editSupply = supplyList[selectedIndex];
+    RestoreSession();
     return 0;
 }
 
@@ -73,13 +82,30 @@ CButtonObject* Sequence_Main::AddSceneButton(int32_t key, int normal, int hover,
     return button;
 }
 
+CTextButton* Sequence_Main::AddTextButton(int32_t key, const char* label, int32_t eventId,
+                                           float y) {
+    CDisplayObject* root = rootObject.get();
+    const auto ordinal = static_cast<int32_t>(root->children.size());
+    auto* button = AddChild(root, key, new CTextButton(root, ordinal));
+    button->label = label;
+    button->font = ImageManager().smallFont;
+    button->eventId = eventId;
+    button->eventValue = 1;
+    button->sinkOnPress = 1;
+    button->x = kHistoryButtonX;
+    button->y = y;
+    button->halfWidth = 48.0f;
+    button->halfHeight = 11.0f;
+    return button;
+}
+
 void Sequence_Main::BuildDisplayTree() {
     CDisplayObject* root = rootObject.get();
     auto* background = AddChild(root, kBackgroundKey, new CRenderObject(root, 0));
     background->image = ImageManager().baseImages[0];
     background->x = 512.0f;
     background->y = 256.0f;
-    AddPanel<sqmain::CMainBase>(this, kMainPanelKey);
+    mainBase = AddPanel<sqmain::CMainBase>(this, kMainPanelKey);
     AddPanel<sqmain::CSupplylist>(this, kSupplyListKey);
     AddPanel<sqmain::CCardlist>(this, kCardListKey);
     generator = AddPanel<sqmain::CGenerator>(this, kGeneratorKey);
@@ -91,6 +117,14 @@ void Sequence_Main::BuildDisplayTree() {
                                 CButtonObject::kHoverUnderlay, true, 776, 484, 78, 24);
     reflectButton = AddSceneButton(kReflectButtonKey, 22, 19, -1, kEventReflect,
                                    CButtonObject::kHoverUnderlay, true, 282, 171, 78, 24);
+    undoButton = AddTextButton(kUndoButtonKey, ShiftJis("元に戻す").c_str(), kEventUndo, kUndoButtonY);
+    redoButton = AddTextButton(kRedoButtonKey, ShiftJis("やり直す").c_str(), kEventRedo, kRedoButtonY);
+}
+
+int32_t Sequence_Main::PreUpdate() {
+    mainBase->HandleInput();
+    NoteChanges();
+    return 0;
 }
 
 int32_t Sequence_Main::Update() {
@@ -98,6 +132,9 @@ int32_t Sequence_Main::Update() {
     quitButton->HitCheck();
     saveButton->HitCheck();
     reflectButton->HitCheck();
+    undoButton->HitCheck();
+    redoButton->HitCheck();
+    RaiseHistoryKeyEvents();
     MoveButtonEvents();
     return 0;
 }
@@ -113,6 +150,8 @@ void Sequence_Main::MoveButtonEvents() {
         RaiseEvent("Sequence_Main::MoveButtonEvents", 147, kEventQuit, -1);
     }
     if (CheckEvent(kEventGenerate)) GenerateIntoEditSupply();
+    if (CheckEvent(kEventUndo)) Undo();
+    if (CheckEvent(kEventRedo)) Redo();
 }
 
 bool Sequence_Main::AddSupply() {
@@ -127,6 +166,8 @@ bool Sequence_Main::DeleteSupply() {
     if (count <= 1) return false;
     supplyList.erase(supplyList.begin() + selectedIndex);
     if (selectedIndex >= count - 1) selectedIndex = count - 2;
+    editSupply = supplyList[selectedIndex];
+    edited = false;
     return true;
 }
 
@@ -154,7 +195,10 @@ void Sequence_Main::ReflectSupply() {
 }
 
 void Sequence_Main::SaveSupplies() {
-    if (SaveSupplyDataBase(supplyList)) savedMessageTimer = kSavedNoticeFrames;
+    if (!SaveSupplyDataBase(supplyList)) return;
+    savedMessageTimer = kSavedNoticeFrames;
+    noticeTimer = 0;
+    tracker.MarkSaved(CurrentSession());
 }
 
 void Sequence_Main::GenerateIntoEditSupply() {
@@ -182,6 +226,7 @@ void Sequence_Main::PutCard(int32_t slot, int32_t card) {
 }
 
 int32_t Sequence_Main::Draw() {
+    NoteChanges();
     DrawTree(rootObject.get());
     DrawNotices();
     return 0;
@@ -196,6 +241,12 @@ void Sequence_Main::DrawNotices() {
                        "%s", ShiftJis("セーブしました...").c_str());
         kit::SetBlendMode(kit::kBlendNone, 0);
         savedMessageTimer -= 2;
+    } else if (noticeTimer > 0) {
+        kit::SetBlendMode(kit::kBlendAlpha, std::min(255, static_cast<int>(noticeTimer * 4.25)));
+        DrawFormatText(1016, 4, white, kit::MakeColour(32, 98, 68), images.smallFont, kAlignRight,
+                       "%s", noticeText.c_str());
+        kit::SetBlendMode(kit::kBlendNone, 0);
+        noticeTimer -= 1;
     } else if (edited) {
         DrawFormatText(
             684, 4, white, kit::MakeColour(48, 34, 100), images.smallFont, kAlignLeft, "%s",

@@ -1,25 +1,39 @@
 #pragma once
 // The tool's one screen and the owner of its working data: the saved
 // supplies, the selected one and the supply being edited. Buttons and panels
-// raise command events; the scene carries them out in its Update.
+// raise command events; the scene carries them out in its Update. Changes of
+// the work are noted after the name entry has run and again after the panels:
+// for undo, for the session file that keeps unsaved work between runs, and
+// for the title.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "data/session_file.h"
 #include "data/supply_database.h"
 #include "display/scene.h"
+#include "mainscene/work_tracker.h"
 
 class CButtonObject;
 class CRenderObject;
+class CTextButton;
 namespace sqmain {
 class CGenerator;
+class CMainBase;
 }
 
 class Sequence_Main : public CScene {
 public:
+    // Loads the data, builds the screen and brings back the work of the
+    // session file, if there is one.
     int32_t Setup() override;
-    int32_t PreUpdate() override { return 0; }
+    // Lets the name entry take its click first, then notes changes.
+    int32_t PreUpdate() override;
     int32_t Update() override;
+    // Notes the frame's changes, then draws.
     int32_t Draw() override;
+    // Takes a name being typed and keeps unsaved work in the session file.
+    void Release() override;
 
     // Takes the queued command events and carries them out.
     void MoveButtonEvents();
@@ -29,23 +43,35 @@ public:
     // card already receives the slot's old card, so cards stay distinct.
     void PutCard(int32_t slot, int32_t card);
 
+    // The list, selection, edit buffer and generator switches as one value.
+    SessionRecord CurrentSession() const;
+    void SetWork(const WorkState& work);
+
     // Index into supplyList of the selected supply; 0 while the list is empty.
     int32_t selectedIndex = 0;
     CSupplyData editSupply;
     std::vector<CSupplyData> supplyList;
     int32_t savedMessageTimer = 0;
     bool edited = false;  // editSupply holds changes not yet reflected into the list
+    // A notice in the top bar (Shift-JIS) and the frames it has left.
+    std::string noticeText;
+    int32_t noticeTimer = 0;
+    WorkTracker tracker;
     sqmain::CGenerator* generator = nullptr;
+    sqmain::CMainBase* mainBase = nullptr;
     CButtonObject* saveButton = nullptr;
     CButtonObject* quitButton = nullptr;
     CButtonObject* reflectButton = nullptr;
     CButtonObject* generateButton = nullptr;
+    CTextButton* undoButton = nullptr;
+    CTextButton* redoButton = nullptr;
 
 private:
     void BuildDisplayTree();
     CButtonObject* AddSceneButton(int32_t key, int normal, int hover, int pressed, int32_t eventId,
                                   int32_t hoverStyle, bool sink, float x, float y, float halfWidth,
                                   float halfHeight);
+    CTextButton* AddTextButton(int32_t key, const char* label, int32_t eventId, float y);
     // Each returns false when the command cannot apply, which ends the
     // command processing of this frame.
     bool AddSupply();
@@ -56,4 +82,14 @@ private:
     void SaveSupplies();
     void GenerateIntoEditSupply();
     void DrawNotices();
+
+    // Undo, redo and the session (sequence_main_history.cpp).
+    void RestoreSession();
+    void NoteChanges();
+    void RaiseHistoryKeyEvents();
+    void Undo();
+    void Redo();
+    void ShowNotice(const std::string& text, int32_t frames);
+    std::vector<unsigned char> SwitchValues() const;
+    void SetSwitchValues(const std::vector<unsigned char>& values);
 };

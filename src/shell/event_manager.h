@@ -50,4 +50,6 @@ enum EventId : int32_t {
     kEventDeleteSupply = 8,
     kEventMoveUp = 9,
     kEventMoveDown = 10,
+    kEventUndo = 11,
+    kEventRedo = 12,
 };

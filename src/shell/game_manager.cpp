@@ -4,13 +4,13 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "bwk_build_info.h"
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/system_fonts.h"
+#include "shell/window_title.h"
 
 int32_t frameCount = 0;
 
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kCanvasWidth = 1024;
 constexpr int kCanvasHeight = 512;
-const char* const kProgramName = "BRIARWICK Supply Maker";
 
 // A frame where a capture key was pressed stalls briefly at the end of its
 // draw step (a thousand file attribute queries) before the frame wait.
@@ -67,7 +66,7 @@ void CGameManager::makeCanvas() {
 }
 
 int CGameManager::initialize() {
-    kit::SetWindowTitle(FormatString("%s - Ver %0.3f", kProgramName, kBwkVersionNumber));
+    kit::SetWindowTitle(ProgramTitle());
     makeKitSettings();
     // Round to nearest; doubles are computed in SSE registers, so there is no
     // extended precision to choose here.

@@ -5,6 +5,8 @@
 
 // The thirteen switches of the generator, each 0 (off) or 1 (on).
 struct GeneratorSwitches {
+    static constexpr int kCount = 13;
+
     unsigned char slotLock[10] = {};     // the slot keeps its card
     unsigned char compositionRules = 1;  // the composition rules apply
     unsigned char range49to60 = 1;       // cards 49 to 60 may be drawn

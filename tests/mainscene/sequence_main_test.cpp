@@ -3,6 +3,10 @@
 // and the database file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "data/session_file.h"
+#include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
 #include "program_under_test.h"
 #include "sample_data.h"
@@ -91,6 +95,8 @@ TEST_F(MainSceneTest, DeleteKeepsTheSelectionInsideAndNeverRemovesTheLastSupply)
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(scene().selectedIndex, c.selectedAfter);
         program.Stop();
+        // The unsaved list would come back at the next start; each case starts afresh.
+        std::remove(kSessionFilePath);
     }
     Start({kThreeSupplies[0]});
     Click(kDeleteButton);

@@ -83,6 +83,7 @@ public:
     void Stop();
 
     SamplePackFolder& folder() { return folder_; }
+    const SamplePackFolder& folder() const { return folder_; }
     // Replaces the supplies of the copy's database.
     void WriteSupplies(const std::vector<CSupplyData>& supplies) const;
 

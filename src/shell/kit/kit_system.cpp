@@ -29,6 +29,7 @@ void SetWindowTitle(const std::string& title) {
     Settings().title = title;
     if (State().window) SDL_SetWindowTitle(State().window, Cp932ToUtf8(title).c_str());
 }
+std::string GetWindowTitle() { return Settings().title; }
 void SetWindowIconFile(const std::string& picturePath) { Settings().iconPath = picturePath; }
 void SetUserCloseDestroysWindow(bool destroys) { Settings().userCloseDestroysWindow = destroys; }
 void SetRunWhileInactive(bool run) { Settings().runWhileInactive = run; }

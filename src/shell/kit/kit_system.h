@@ -5,8 +5,11 @@
 
 namespace kit {
 
-// Before Initialize. Texts are Shift-JIS (CP932).
+// The window's title (Shift-JIS), set before Initialize or at any time after.
 void SetWindowTitle(const std::string& title);
+std::string GetWindowTitle();
+
+// Before Initialize. Texts are Shift-JIS (CP932).
 void SetWindowIconFile(const std::string& picturePath);
 void SetUserCloseDestroysWindow(bool destroys);
 void SetRunWhileInactive(bool run);

@@ -1,5 +1,7 @@
 #include "supply/panels/supply_list.h"
 
+#include <algorithm>
+
 #include "display/button_object.h"
 #include "display/image_manager.h"
 #include "mainscene/sequence_main.h"
@@ -68,15 +70,26 @@ int32_t CSupplylist::Update() {
     deleteButton->HitCheck();
     upButton->HitCheck();
     downButton->HitCheck();
+    KeepRowsInView();
     Scroll();
     HoverAndSelect();
     return 0;
 }
 
+double CSupplylist::LowestScroll() const { return kLowestLastRowTop - kRowPitch * RowCount(); }
+
+// A position under the lowest one leaves the band empty below the last row,
+// or empty altogether; only a list that got shorter comes to one. A list
+// too short to fill the band goes back to 0, its first row at the top.
+void CSupplylist::KeepRowsInView() {
+    const double limit = std::min(LowestScroll(), 0.0);
+    if (scrollY < limit) scrollY = limit;
+}
+
 void CSupplylist::Scroll() {
     const CInputManager& input = Input();
     if (!InColumn(input.mouseX)) return;
-    const double lowest = kLowestLastRowTop - kRowPitch * RowCount();
+    const double lowest = LowestScroll();
     const double before = scrollY;
     if (input.mouseY < kUpperScrollEdge) {
         if (scrollY < 0.0) scrollY += (kUpperScrollEdge - input.mouseY) * kEdgeScrollSpeed;

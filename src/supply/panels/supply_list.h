@@ -19,7 +19,7 @@ public:
 
     // Hit-tests the buttons, scrolls, and tracks the row under the mouse; a
     // click on a row selects it and loads it into the edit buffer, dropping
-    // unreflected edits.
+    // unreflected edits (the scene keeps them for undo).
     int32_t Update() override;
     int32_t Draw() override;
 
@@ -37,6 +37,10 @@ private:
     int32_t RowCount() const;
     // The top of row index on the canvas, at the current scroll position.
     double RowTop(int32_t index) const;
+    // The lowest scroll position that still shows the last row in the band.
+    double LowestScroll() const;
+    // Brings the rows back into view after the list got shorter.
+    void KeepRowsInView();
     void Scroll();
     void HoverAndSelect();
     void SelectRow(int32_t row);

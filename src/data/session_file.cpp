@@ -1,0 +1,279 @@
+#include "data/session_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "data/atomic_file_write.h"
+
+const char kSessionFilePath[] = "Baggage/Misc/Session.txt";
+
+namespace {
+
+const char kHeader[] = "BWK-SUPPLY-MAKER SESSION 1";
+const char kHexDigits[] = "0123456789ABCDEF";
+// Far more than any list a user keeps; a larger file is not a session file.
+constexpr long long kLargestFile = 16 * 1024 * 1024;
+
+bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == 0x7F || byte == '%'; }
+
+// Byte by byte is safe in Shift-JIS here: no byte that is escaped can be the
+// second byte of a double-byte character.
+std::string EscapeName(const std::string& name) {
+    std::string escaped;
+    for (char character : name) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (NeedsEscape(byte)) {
+            escaped += '%';
+            escaped += kHexDigits[byte >> 4];
+            escaped += kHexDigits[byte & 0x0F];
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+int HexValue(char digit) {
+    const char* found = std::strchr(kHexDigits, digit);
+    return digit != '\0' && found ? static_cast<int>(found - kHexDigits) : -1;
+}
+
+bool UnescapeName(const std::string& escaped, std::string* name) {
+    name->clear();
+    for (size_t at = 0; at < escaped.size(); ++at) {
+        if (escaped[at] != '%') {
+            *name += escaped[at];
+            continue;
+        }
+        if (at + 2 >= escaped.size()) return false;
+        const int high = HexValue(escaped[at + 1]);
+        const int low = HexValue(escaped[at + 2]);
+        if (high < 0 || low < 0) return false;
+        *name += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return true;
+}
+
+std::string SupplyFields(const CSupplyData& supply) {
+    std::string fields;
+    for (int16_t card : supply.cards) fields += std::to_string(card) + " ";
+    return fields + EscapeName(supply.name);
+}
+
+template <typename Integer>
+bool ParseInteger(const std::string& text, Integer* value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, *value);
+    return result.ec == std::errc() && result.ptr == end && !text.empty();
+}
+
+// The contents line by line, each split into its keyword and the rest.
+class SessionLines {
+public:
+    explicit SessionLines(const std::string& contents) : contents_(contents) {}
+
+    // The next line's rest after "keyword "; false (with the error set) when
+    // the next line is missing or has another keyword.
+    bool Take(const char* keyword, std::string* rest) {
+        if (!NextLine()) return Fail(std::string("\"") + keyword + "\" is missing");
+        const std::string head = std::string(keyword) + " ";
+        if (line_.compare(0, head.size(), head) != 0) {
+            return Fail(std::string("expected \"") + keyword + "\"");
+        }
+        *rest = line_.substr(head.size());
+        return true;
+    }
+    bool TakeExactly(const char* text) {
+        if (!NextLine() || line_ != text) return Fail(std::string("expected \"") + text + "\"");
+        return true;
+    }
+    bool AtEnd() const { return at_ >= contents_.size(); }
+    // The number of the line taken last, from 1.
+    int LineNumber() const { return number_; }
+    bool Fail(const std::string& what) { return FailAt(number_, what); }
+    bool FailAt(int line, const std::string& what) {
+        error_ = "line " + std::to_string(line) + ": " + what;
+        return false;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    bool NextLine() {
+        if (AtEnd()) {
+            ++number_;
+            return false;
+        }
+        size_t end = contents_.find('\n', at_);
+        if (end == std::string::npos) end = contents_.size();
+        line_ = contents_.substr(at_, end - at_);
+        at_ = end + 1;
+        ++number_;
+        return true;
+    }
+
+    const std::string& contents_;
+    size_t at_ = 0;
+    int number_ = 0;
+    std::string line_;
+    std::string error_;
+};
+
+bool ParseSupply(const std::string& fields, CSupplyData* supply) {
+    size_t at = 0;
+    for (int16_t& card : supply->cards) {
+        const size_t space = fields.find(' ', at);
+        if (space == std::string::npos) return false;
+        if (!ParseInteger(fields.substr(at, space - at), &card)) return false;
+        at = space + 1;
+    }
+    return UnescapeName(fields.substr(at), &supply->name);
+}
+
+bool TakeSupply(SessionLines& lines, const char* keyword, CSupplyData* supply) {
+    std::string fields;
+    if (!lines.Take(keyword, &fields)) return false;
+    if (!ParseSupply(fields, supply)) return lines.Fail("expected ten card numbers and a name");
+    return true;
+}
+
+bool TakeSwitches(SessionLines& lines, size_t switchCount, std::vector<unsigned char>* switches) {
+    std::string digits;
+    if (!lines.Take("switches", &digits)) return false;
+    if (digits.size() != switchCount || digits.find_first_not_of("01") != std::string::npos) {
+        return lines.Fail("expected " + std::to_string(switchCount) + " switches of 0 or 1");
+    }
+    for (char digit : digits) switches->push_back(digit == '1' ? 1 : 0);
+    return true;
+}
+
+bool TakeList(SessionLines& lines, std::vector<CSupplyData>* list) {
+    std::string text;
+    size_t count = 0;
+    if (!lines.Take("supplies", &text)) return false;
+    if (!ParseInteger(text, &count)) return lines.Fail("expected the number of supplies");
+    for (size_t index = 0; index < count; ++index) {
+        CSupplyData supply;
+        if (!TakeSupply(lines, "supply", &supply)) return false;
+        list->push_back(supply);
+    }
+    return true;
+}
+
+const char kOutsideTheList[] = "the selection lies outside the list";
+
+bool TakeSelection(SessionLines& lines, int32_t* selected) {
+    std::string text;
+    if (!lines.Take("selected", &text)) return false;
+    if (!ParseInteger(text, selected)) return lines.Fail("expected the selected index");
+    if (*selected < 0) return lines.Fail(kOutsideTheList);
+    return true;
+}
+
+bool TakeEdited(SessionLines& lines, bool* edited) {
+    std::string text;
+    if (!lines.Take("edited", &text)) return false;
+    if (text != "0" && text != "1") return lines.Fail("\"edited\" is neither 0 nor 1");
+    *edited = text == "1";
+    return true;
+}
+
+bool TakeSession(SessionLines& lines, size_t switchCount, SessionRecord* session) {
+    WorkState& work = session->work;
+    if (!lines.TakeExactly(kHeader) || !TakeSwitches(lines, switchCount, &session->switches) ||
+        !TakeSelection(lines, &work.selected)) {
+        return false;
+    }
+    const int selectionLine = lines.LineNumber();
+    if (!TakeEdited(lines, &work.edited) || !TakeSupply(lines, "edit", &work.edit) ||
+        !TakeList(lines, &work.list) || !lines.TakeExactly("end")) {
+        return false;
+    }
+    if (!lines.AtEnd()) return lines.FailAt(lines.LineNumber() + 1, "text after the end");
+    const auto last = static_cast<int64_t>(work.list.size()) - 1;
+    if (work.selected > std::max<int64_t>(0, last)) {
+        return lines.FailAt(selectionLine, kOutsideTheList);
+    }
+    return true;
+}
+
+bool IsPlainFile(const char* path, long long* size) {
+    struct stat info;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *size = info.st_size;
+    return true;
+}
+
+void ReportIgnoredFile(const std::string& why) {
+    std::fprintf(stderr, "bwk-supply-maker: %s is ignored: %s\n", kSessionFilePath, why.c_str());
+}
+
+}  // namespace
+
+bool SessionRecord::operator==(const SessionRecord& other) const {
+    return work == other.work && switches == other.switches;
+}
+
+std::string FormatSession(const SessionRecord& session) {
+    const WorkState& work = session.work;
+    std::string contents = std::string(kHeader) + "\nswitches ";
+    for (unsigned char on : session.switches) contents += on ? '1' : '0';
+    contents += "\nselected " + std::to_string(work.selected);
+    contents += "\nedited " + std::string(work.edited ? "1" : "0");
+    contents += "\nedit " + SupplyFields(work.edit);
+    contents += "\nsupplies " + std::to_string(work.list.size()) + "\n";
+    for (const CSupplyData& supply : work.list) contents += "supply " + SupplyFields(supply) + "\n";
+    return contents + "end\n";
+}
+
+std::optional<SessionRecord> ParseSession(const std::string& contents, size_t switchCount,
+                                          std::string* error) {
+    SessionLines lines(contents);
+    SessionRecord session;
+    if (TakeSession(lines, switchCount, &session)) return session;
+    *error = lines.error();
+    return std::nullopt;
+}
+
+std::optional<SessionRecord> ReadSessionFile(size_t switchCount) {
+    if (access(kSessionFilePath, F_OK) != 0) return std::nullopt;
+    long long size = 0;
+    if (!IsPlainFile(kSessionFilePath, &size)) {
+        ReportIgnoredFile("not a plain file");
+        return std::nullopt;
+    }
+    if (size > kLargestFile) {
+        ReportIgnoredFile("too large");
+        return std::nullopt;
+    }
+    std::ifstream in(kSessionFilePath, std::ios::binary);
+    if (!in) {
+        ReportIgnoredFile(std::string("cannot be read: ") + std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::string contents((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        ReportIgnoredFile("cannot be read");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<SessionRecord> session = ParseSession(contents, switchCount, &error);
+    if (!session) ReportIgnoredFile(error);
+    return session;
+}
+
+bool WriteSessionFile(const SessionRecord& session) {
+    return WriteFileAtomically(kSessionFilePath, FormatSession(session));
+}
+
+bool RemoveSessionFile() { return unlink(kSessionFilePath) == 0 || errno == ENOENT; }

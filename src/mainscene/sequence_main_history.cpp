@@ -1,0 +1,109 @@
+// The main scene's side of undo, redo and the session file: its work as one
+// value, the keys, the commands and their notices.
+#include <optional>
+
+#include "display/text_button.h"
+#include "mainscene/main_base.h"
+#include "mainscene/sequence_main.h"
+#include "shell/event_manager.h"
+#include "shell/input_manager.h"
+#include "shell/kit/kit_input.h"
+#include "shell/kit/kit_key_input.h"
+#include "shell/shift_jis_text.h"
+#include "supply/panels/generator_panel.h"
+
+namespace {
+
+constexpr int32_t kLongNoticeFrames = 300;
+constexpr int32_t kShortNoticeFrames = 150;
+
+}  // namespace
+
+SessionRecord Sequence_Main::CurrentSession() const {
+    return {{supplyList, selectedIndex, editSupply, edited}, SwitchValues()};
+}
+
+void Sequence_Main::SetWork(const WorkState& work) {
+    supplyList = work.list;
+    selectedIndex = work.selected;
+    editSupply = work.edit;
+    edited = work.edited;
+}
+
+std::vector<unsigned char> Sequence_Main::SwitchValues() const {
+    std::vector<unsigned char> values;
+    for (int k = 0; k < GeneratorSwitches::kCount; ++k) values.push_back(generator->flags[k]);
+    return values;
+}
+
+void Sequence_Main::SetSwitchValues(const std::vector<unsigned char>& values) {
+    for (int k = 0; k < GeneratorSwitches::kCount; ++k) generator->flags[k] = values.at(k);
+}
+
+// The list as loaded is the saved one; the session file, when there is one,
+// holds the work of the last run that was not saved.
+void Sequence_Main::RestoreSession() {
+    const std::vector<CSupplyData> saved = supplyList;
+    if (std::optional<SessionRecord> session = ReadSessionFile(GeneratorSwitches::kCount)) {
+        SetWork(session->work);
+        SetSwitchValues(session->switches);
+    }
+    tracker.Begin(CurrentSession(), saved);
+    if (tracker.Unsaved()) ShowNotice(ShiftJis("保存されていない変更を復元しました"), kLongNoticeFrames);
+}
+
+void Sequence_Main::NoteChanges() {
+    tracker.Observe(CurrentSession());
+    undoButton->dimmed = !tracker.CanUndo();
+    redoButton->dimmed = !tracker.CanRedo();
+    if (tracker.TakeWriteFailure()) {
+        ShowNotice(ShiftJis("変更を一時保存できません。セーブしてください"), kLongNoticeFrames);
+    }
+}
+
+void Sequence_Main::Release() {
+    mainBase->EndEntry();
+    tracker.Finish(CurrentSession());
+}
+
+// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo. Not while a name is typed,
+// where the keys belong to the entry.
+void Sequence_Main::RaiseHistoryKeyEvents() {
+    const CInputManager& input = Input();
+    if (input.inputBlocked || input.ctrlCount == 0) return;
+    if (mainBase->state == sqmain::CMainBase::kTypingName || kit::GetActiveKeyInput() > 0) return;
+    const bool shift =
+        input.keyCount[kit::kKeyLeftShift] != 0 || input.keyCount[kit::kKeyRightShift] != 0;
+    const bool zWentDown = input.keyCount[kit::kKeyZ] == 1;
+    if (zWentDown && !shift) RaiseEvent("Sequence_Main::HistoryKeys", __LINE__, kEventUndo, 1);
+    if ((zWentDown && shift) || input.keyCount[kit::kKeyY] == 1) {
+        RaiseEvent("Sequence_Main::HistoryKeys", __LINE__, kEventRedo, 1);
+    }
+}
+
+void Sequence_Main::Undo() {
+    std::optional<WorkState> earlier = tracker.Undo(CurrentSession());
+    if (!earlier) {
+        ShowNotice(ShiftJis("元に戻せる変更はありません"), kShortNoticeFrames);
+        return;
+    }
+    SetWork(*earlier);
+    ShowNotice(ShiftJis("元に戻しました"), kShortNoticeFrames);
+}
+
+void Sequence_Main::Redo() {
+    std::optional<WorkState> later = tracker.Redo(CurrentSession());
+    if (!later) {
+        ShowNotice(ShiftJis("やり直せる変更はありません"), kShortNoticeFrames);
+        return;
+    }
+    SetWork(*later);
+    ShowNotice(ShiftJis("やり直しました"), kShortNoticeFrames);
+}
+
+// A new notice replaces the one shown, the saved notice too.
+void Sequence_Main::ShowNotice(const std::string& text, int32_t frames) {
+    noticeText = text;
+    noticeTimer = frames;
+    savedMessageTimer = 0;
+}

@@ -1,0 +1,89 @@
+#include "mainscene/work_tracker.h"
+
+#include <cstdio>
+
+#include "shell/window_title.h"
+
+namespace {
+
+// A change that only moved the selection, with no edit before or after it,
+// loses nothing and is not worth a step.
+bool IsUndoStep(const WorkState& before, const WorkState& after) {
+    if (before == after) return false;
+    return before.list != after.list || before.edited || after.edited;
+}
+
+}  // namespace
+
+void WorkTracker::Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved) {
+    seen_ = current;
+    saved_ = saved;
+    titleMarked_ = seen_.work.list != saved_;
+    ShowUnsavedMark(titleMarked_);
+}
+
+void WorkTracker::Observe(const SessionRecord& current) {
+    if (current == seen_) return;
+    if (IsUndoStep(seen_.work, current.work)) history_.Push(seen_.work);
+    seen_ = current;
+    Keep();
+}
+
+std::optional<WorkState> WorkTracker::Undo(const SessionRecord& current) {
+    Observe(current);
+    std::optional<WorkState> earlier = history_.Undo(seen_.work);
+    if (earlier) {
+        seen_.work = *earlier;
+        Keep();
+    }
+    return earlier;
+}
+
+std::optional<WorkState> WorkTracker::Redo(const SessionRecord& current) {
+    Observe(current);
+    std::optional<WorkState> later = history_.Redo(seen_.work);
+    if (later) {
+        seen_.work = *later;
+        Keep();
+    }
+    return later;
+}
+
+void WorkTracker::MarkSaved(const SessionRecord& current) {
+    Observe(current);
+    saved_ = seen_.work.list;
+    Keep();
+}
+
+void WorkTracker::Finish(const SessionRecord& current) {
+    seen_ = current;
+    Keep();
+}
+
+bool WorkTracker::Unsaved() const { return seen_.work.list != saved_ || seen_.work.edited; }
+
+bool WorkTracker::TakeWriteFailure() {
+    const bool unreported = writeFailureUnreported_;
+    writeFailureUnreported_ = false;
+    return unreported;
+}
+
+// A failing write is reported when it starts failing, not at every change.
+void WorkTracker::Keep() {
+    ShowTitleMark();
+    const bool unsaved = Unsaved();
+    const bool kept = unsaved ? WriteSessionFile(seen_) : RemoveSessionFile();
+    if (!kept && !writeFailing_) {
+        std::fprintf(stderr, "bwk-supply-maker: cannot %s %s%s\n", unsaved ? "write" : "remove",
+                     kSessionFilePath,
+                     unsaved ? "; unsaved changes will not be restored after the tool ends" : "");
+        writeFailureUnreported_ = unsaved;
+    }
+    writeFailing_ = !kept;
+}
+
+void WorkTracker::ShowTitleMark() {
+    const bool marked = seen_.work.list != saved_;
+    if (marked != titleMarked_) ShowUnsavedMark(marked);
+    titleMarked_ = marked;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Watches the main screen's work. A change that could lose something becomes
+// an undo step; after every change the session file holds the work when it
+// differs from what is saved (and is removed when it does not), and the
+// window title is marked while the list differs from the saved file.
+#include <optional>
+#include <vector>
+
+#include "data/session_file.h"
+#include "mainscene/undo_history.h"
+
+class WorkTracker {
+public:
+    // Starts from the work shown at start-up; saved is the database's list.
+    // Leaves the session file as it is.
+    void Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved);
+    // Takes note of the work; to be called after every step that may change it.
+    void Observe(const SessionRecord& current);
+    // The work one step back (or forward), which becomes the work seen;
+    // nothing when there is no step.
+    std::optional<WorkState> Undo(const SessionRecord& current);
+    std::optional<WorkState> Redo(const SessionRecord& current);
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The current list has just been saved to the database file.
+    void MarkSaved(const SessionRecord& current);
+    // At shut-down: the session file keeps the work when it is unsaved, and
+    // no session file is left otherwise.
+    void Finish(const SessionRecord& current);
+    // The list differs from the saved one, or the edit is not reflected.
+    bool Unsaved() const;
+    // True once after the session file could not be written; a later
+    // failure in the same run of failures is not reported again.
+    bool TakeWriteFailure();
+
+private:
+    void Keep();
+    void ShowTitleMark();
+
+    UndoHistory history_;
+    SessionRecord seen_;
+    std::vector<CSupplyData> saved_;
+    bool titleMarked_ = false;
+    bool writeFailing_ = false;
+    bool writeFailureUnreported_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The tool on one copy of the sample pack, worked as a user works it: clicks,
+// keys with Ctrl, typed names, quitting in each of its ways and starting
+// again on the same folder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/supply_database.h"
+#include "mainscene/sequence_main.h"
+#include "program_under_test.h"
+
+struct Point {
+    int x, y;
+};
+constexpr Point kGenerate{574, 185}, kQuit{926, 484}, kSave{776, 484}, kReflect{282, 171};
+constexpr Point kNew{45, 474}, kDelete{78, 474}, kUp{114, 474}, kDown{144, 474};
+constexpr Point kUndoButton{415, 159}, kRedoButton{415, 184}, kNameArea{320, 116};
+constexpr Point kRulesSwitch{545, 100};
+// Row index of the list (unscrolled), the lock switch and the strip slot of slot.
+inline Point Row(int index) { return {100, 44 + 28 * index}; }
+inline Point SlotLock(int slot) { return {246 + 45 * slot, 229}; }
+inline Point StripSlot(int slot) { return {246 + 45 * slot, 370}; }
+
+enum class QuitWay { kCtrlQ, kQuitButton, kCloseBox };
+
+class UserSession {
+public:
+    // The database holds the supplies; the tool is not started yet.
+    explicit UserSession(const std::vector<CSupplyData>& supplies);
+    ~UserSession();
+
+    // Starts the tool on the folder and runs its first frame.
+    void Start();
+    // Ends the frame loop the given way, then shuts the tool down as the
+    // entry point does; false when the loop did not end.
+    bool Quit(QuitWay way = QuitWay::kCtrlQ);
+
+    Sequence_Main& scene();
+    WorkState Work() { return scene().CurrentSession().work; }
+    ProgramUnderTest& program() { return app_.program(); }
+    const SamplePackFolder& folder() const { return app_.folder(); }
+
+    // A click, then a frame with the mouse away, in which the scene carries
+    // out a command the click raised.
+    void Click(Point point);
+    // One key with Ctrl held (and Shift, when asked), down for one frame.
+    void PressWithCtrl(int scanCode, bool shift = false);
+    void Press(int scanCode);
+    // Opens the name entry and types the text, without taking it.
+    void TypeName(const std::string& utf8);
+    // Opens the picker on slot and clicks the card with the number there;
+    // false when the card is not in the picker's visible part.
+    bool PickCard(int slot, int number);
+
+private:
+    SamplePackProgram app_{SamplePackProgram::kStartLater};
+    std::vector<int> heldKeys_;  // down when the tool quit
+};
+
+// Supplies named "A", "B", ... of ten cards each from 18 on, apart by ten.
+std::vector<CSupplyData> LetteredSupplies(int count);
