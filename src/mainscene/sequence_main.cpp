@@ -8,6 +8,7 @@
 #include "display/image_manager.h"
 #include "display/render_object.h"
 #include "display/scene_holder.h"
+#include "mainscene/clipboard_keys.h"
 #include "mainscene/main_base.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
@@ -99,6 +100,7 @@ int32_t Sequence_Main::Update() {
     saveButton->HitCheck();
     reflectButton->HitCheck();
     MoveButtonEvents();
+    HandleClipboardKeys(*this);
     return 0;
 }
 
@@ -188,6 +190,7 @@ int32_t Sequence_Main::Draw() {
 }
 
 void Sequence_Main::DrawNotices() {
+    notice.Draw();
     const CImageManagerEX& images = ImageManager();
     const uint32_t white = kit::MakeColour(255, 255, 255);
     if (savedMessageTimer > 0) {

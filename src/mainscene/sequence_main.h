@@ -7,6 +7,7 @@
 
 #include "data/supply_database.h"
 #include "display/scene.h"
+#include "mainscene/scene_notice.h"
 
 class CButtonObject;
 class CRenderObject;
@@ -34,6 +35,7 @@ public:
     CSupplyData editSupply;
     std::vector<CSupplyData> supplyList;
     int32_t savedMessageTimer = 0;
+    CSceneNotice notice;  // what the last keyboard command did
     bool edited = false;  // editSupply holds changes not yet reflected into the list
     sqmain::CGenerator* generator = nullptr;
     CButtonObject* saveButton = nullptr;

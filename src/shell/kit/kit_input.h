@@ -6,7 +6,8 @@ namespace kit {
 
 // Keyboard scan codes (the standard PC set with the extended keys at +128).
 enum ScanCode : int {
-    kKeyEscape = 1, kKeyQ = 16, kKeyP = 25, kKeyEnter = 28, kKeyLeftControl = 29,
+    kKeyEscape = 1, kKeyQ = 16, kKeyE = 18, kKeyP = 25, kKeyEnter = 28, kKeyLeftControl = 29,
+    kKeyC = 46, kKeyV = 47,
     kKeyScrollLock = 70, kKeyPadEnter = 156, kKeyRightControl = 157,
     kKeyPrintScreen = 183, kKeyHome = 199,
 };
