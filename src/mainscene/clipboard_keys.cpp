@@ -49,8 +49,8 @@ void PasteIntoEditSupply(Sequence_Main& scene) {
         return;
     }
     if (parsed.hasName) {
-        scene.editSupply.name = sqmain::FirstCharacters(parsed.supply.name,
-                                                        sqmain::CMainBase::kNameCharacters);
+        scene.editSupply.name =
+            sqmain::FirstCharacters(parsed.supply.name, sqmain::CMainBase::kNameCharacters);
     }
     std::copy(std::begin(parsed.supply.cards), std::end(parsed.supply.cards),
               scene.editSupply.cards);

@@ -16,7 +16,9 @@ namespace {
 std::string NarrowDigitsAndSpaces(const std::string& utf8) {
     std::string narrow;
     for (size_t at = 0; at < utf8.size(); ++at) {
-        const auto byte = [&](size_t offset) { return static_cast<unsigned char>(utf8[at + offset]); };
+        const auto byte = [&](size_t offset) {
+            return static_cast<unsigned char>(utf8[at + offset]);
+        };
         if (at + 2 < utf8.size() && byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 &&
             byte(2) <= 0x99) {
             narrow += static_cast<char>('0' + byte(2) - 0x90);  // U+FF10..U+FF19

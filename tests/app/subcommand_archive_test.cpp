@@ -28,12 +28,12 @@ protected:
         std::string master = SampleCardMaster(70);
         const std::string row = "\r\n33,Card33,";
         master.replace(master.find(row), row.size(), "\r\n33,Packed33,");
-        WriteBytes("Melodies.dat",
-                   Pack(Folder("", {}, {Folder("Note", {{"CardDataMaster.csv", master}})}), 5,
-                        key));
-        WriteBytes("Baggage.dat",
-                   Pack(Folder("", {}, {Folder("Misc", {{"SupplyDataBase.csv", DataBase()}})}),
-                        5, key));
+        WriteBytes(
+            "Melodies.dat",
+            Pack(Folder("", {}, {Folder("Note", {{"CardDataMaster.csv", master}})}), 5, key));
+        WriteBytes(
+            "Baggage.dat",
+            Pack(Folder("", {}, {Folder("Misc", {{"SupplyDataBase.csv", DataBase()}})}), 5, key));
         // Plain folders without the files: only the archives hold them.
         std::filesystem::create_directories("Melodies/Note");
         std::filesystem::create_directories("Baggage/Misc");

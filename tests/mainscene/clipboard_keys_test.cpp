@@ -27,7 +27,8 @@ protected:
         ASSERT_TRUE(tool->Step());
     }
 
-    SamplePackProgram tool{{Supply("First", 20), Supply("Second", 30)}, SamplePackProgram::kStartLater};
+    SamplePackProgram tool{{Supply("First", 20), Supply("Second", 30)},
+                           SamplePackProgram::kStartLater};
 };
 
 TEST_F(ClipboardKeysTest, CopyThenPasteCarriesTheSupplyOver) {

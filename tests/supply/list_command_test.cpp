@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -24,8 +23,9 @@ bool RefuseUserData() {
 }
 
 CommandResult List(const std::vector<std::string>& arguments) {
-    return RunCommand([](int argc, char** argv) { return RunListCommand(argc, argv, RefuseUserData); },
-                      "list", arguments);
+    return RunCommand(
+        [](int argc, char** argv) { return RunListCommand(argc, argv, RefuseUserData); }, "list",
+        arguments);
 }
 
 // A data folder with a card master of 60 cards and the supplies.
@@ -47,8 +47,9 @@ protected:
 TEST_F(ListCommandTest, OneLinePerSupplyWithNumberNameAndCards) {
     const CommandResult result = List({"--data-dir", data.Path()});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, u8"1\t\u6714\u306e\u5e02\t20 21 22 23 24 25 26 27 28 29\n"
-                          u8"2\tFar\uff0c away\t18 19 20 21 22 23 24 25 26 99\n");
+    EXPECT_EQ(result.out,
+              u8"1\t\u6714\u306e\u5e02\t20 21 22 23 24 25 26 27 28 29\n"
+              u8"2\tFar\uff0c away\t18 19 20 21 22 23 24 25 26 99\n");
 }
 
 TEST_F(ListCommandTest, JsonHoldsNamesAndCostsAndNullForUnknownCards) {

@@ -46,8 +46,8 @@ TEST_F(SupplyTextTest, WrittenFormReadsBackWithItsName) {
 
 struct PasteCase {
     const char* name;
-    const char* text;  // UTF-8
-    int firstCard;     // the cards are firstCard, firstCard + 1, ...; 0 when refused
+    const char* text;        // UTF-8
+    int firstCard;           // the cards are firstCard, firstCard + 1, ...; 0 when refused
     const char* supplyName;  // UTF-8; nullptr when the text has no name line
     const char* refusal;     // UTF-8 part of the refusal
 };
@@ -66,7 +66,8 @@ TEST_P(PasteTextTest, ReadsOrRefuses) {
         return;
     }
     ASSERT_TRUE(parsed.ok) << kit::Cp932ToUtf8(parsed.refusal);
-    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(parsed.supply.cards[slot], row.firstCard + slot);
+    for (int slot = 0; slot < 10; ++slot)
+        EXPECT_EQ(parsed.supply.cards[slot], row.firstCard + slot);
     EXPECT_EQ(parsed.hasName, row.supplyName != nullptr);
     if (row.supplyName) {
         EXPECT_EQ(kit::Cp932ToUtf8(parsed.supply.name), row.supplyName);
@@ -85,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"OnlyTheLastLineCounts", "Old: 1 2 3\nnote\n30 31 32 33 34 35 36 37 38 39", 30,
                   "Old: 1 2 3", ""},
         PasteCase{"TenNamesOnePerLine",
-                  u8" Card2\nCard3\nCard4\nCard5 \n\nCard6\nCard7\nCard8\nCard9\nCard10\nCard11",
-                  2, nullptr, ""},
+                  u8" Card2\nCard3\nCard4\nCard5 \n\nCard6\nCard7\nCard8\nCard9\nCard10\nCard11", 2,
+                  nullptr, ""},
         PasteCase{"NameAndTenNames",
                   u8"Bells\nCard3\nCard4\nCard5\nCard6\nCard7\nCard8\nCard9\nCard10\nCard11\n"
                   u8"第2の鐘",
