@@ -8,9 +8,11 @@
 
 #include "app/entry_point.h"
 #include "app/pack_command.h"
+#include "app/resource_archives.h"
 #include "app/user_data_folder.h"
 #include "bwk_build_info.h"
 #include "supply/generate_command.h"
+#include "supply/list_command.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ namespace {
 const char* const kUsage =
     "Usage: bwk-supply-maker [--data-dir DIR]\n"
     "  or:  bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules] "
-    "[--no-49-60] [--no-62-up] [--lock SLOT=CARD]...\n"
+    "[--no-49-60] [--no-62-up] [--lock SLOT=CARD]... [--names | --json]\n"
+    "  or:  bwk-supply-maker list [--data-dir DIR | --user-data] [--json]\n"
     "  or:  bwk-supply-maker pack FOLDER...\n"
     "\n"
     "Builds supplies of ten cards for the deck-building card game: generates them at\n"
@@ -36,10 +39,18 @@ const char* const kUsage =
     "  --version       show the version and exit\n"
     "\n"
     "Subcommands:\n"
-    "  generate        print generated supplies, one line of ten card numbers each\n"
+    "  generate        print generated supplies, one line of ten card numbers each;\n"
+    "                  --lock SLOT=CARD keeps a card of the catalogue in a slot,\n"
+    "                  --names adds the card names, --json prints a JSON array of\n"
+    "                  {\"name\", \"cards\": [{\"number\", \"name\", \"cost\"}]} objects\n"
+    "  list            print the saved supplies, one line each: number, name and\n"
+    "                  the ten card numbers; --json prints the same JSON array\n"
     "  pack FOLDER...  write each resource folder into the archive FOLDER.dat\n"
     "\n"
     "Keys:\n"
+    "  Ctrl+C          copy the supply being edited to the clipboard as text\n"
+    "  Ctrl+V          paste a supply from the clipboard: ten card numbers on the\n"
+    "                  last line, or ten card names one per line\n"
     "  Ctrl+Q          quit\n"
     "  Ctrl+Home       restore the window size\n"
     "\n"
@@ -75,7 +86,13 @@ bool ChangeToUserDataFolder(const char* executable) {
 
 int RunCommandLine(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "generate") {
+        UseResourceArchives();
         return RunGenerateCommand(argc - 1, argv + 1);
+    }
+    if (argc >= 2 && std::string(argv[1]) == "list") {
+        UseResourceArchives();
+        return RunListCommand(argc - 1, argv + 1,
+                              [] { return ChangeToUserDataFolder("/proc/self/exe"); });
     }
     if (argc >= 2 && std::string(argv[1]) == "pack") {
         return RunPackCommand(argc - 1, argv + 1);

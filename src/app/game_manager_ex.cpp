@@ -2,19 +2,16 @@
 
 #include <memory>
 
-#include "app/archive_key_setting.h"
 #include "app/process_objects.h"
+#include "app/resource_archives.h"
 #include "data/config.h"
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
 #include "shell/kit/kit.h"
-#include "shell/kit/kit_archive.h"
 
 int CGameManagerEX::setupBeforeInit() {
-    kit::UseArchiveFiles(true);
-    kit::SetArchiveExtension("dat");
-    kit::SetArchiveKey(ArchiveKeySetting());
+    UseResourceArchives();
     return 0;
 }
 

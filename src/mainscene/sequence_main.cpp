@@ -8,6 +8,7 @@
 #include "display/image_manager.h"
 #include "display/render_object.h"
 #include "display/scene_holder.h"
+#include "mainscene/clipboard_keys.h"
 #include "display/text_button.h"
 #include "mainscene/main_base.h"
 #include "shell/event_manager.h"
@@ -136,6 +137,7 @@ int32_t Sequence_Main::Update() {
     redoButton->HitCheck();
     RaiseHistoryKeyEvents();
     MoveButtonEvents();
+    HandleClipboardKeys(*this);
     return 0;
 }
 

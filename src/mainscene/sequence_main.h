@@ -56,6 +56,12 @@ public:
     // A notice in the top bar (Shift-JIS) and the frames it has left.
     std::string noticeText;
     int32_t noticeTimer = 0;
+
+    // Shows what a command did in the top bar; a refusal also goes to stderr.
+    void ShowNotice(const std::string& text, int32_t frames = kShortNoticeFrames);
+    void ShowRefusal(const std::string& text);
+    static constexpr int32_t kShortNoticeFrames = 150;
+    static constexpr int32_t kLongNoticeFrames = 300;
     WorkTracker tracker;
     sqmain::CGenerator* generator = nullptr;
     sqmain::CMainBase* mainBase = nullptr;
@@ -89,7 +95,6 @@ private:
     void RaiseHistoryKeyEvents();
     void Undo();
     void Redo();
-    void ShowNotice(const std::string& text, int32_t frames);
     std::vector<unsigned char> SwitchValues() const;
     void SetSwitchValues(const std::vector<unsigned char>& values);
 };

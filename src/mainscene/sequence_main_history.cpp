@@ -1,5 +1,6 @@
 // The main scene's side of undo, redo and the session file: its work as one
 // value, the keys, the commands and their notices.
+#include <cstdio>
 #include <optional>
 
 #include "display/text_button.h"
@@ -7,6 +8,7 @@
 #include "mainscene/sequence_main.h"
 #include "shell/event_manager.h"
 #include "shell/input_manager.h"
+#include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_key_input.h"
 #include "shell/shift_jis_text.h"
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t kLongNoticeFrames = 300;
-constexpr int32_t kShortNoticeFrames = 150;
 
 }  // namespace
 
@@ -106,4 +106,9 @@ void Sequence_Main::ShowNotice(const std::string& text, int32_t frames) {
     noticeText = text;
     noticeTimer = frames;
     savedMessageTimer = 0;
+}
+
+void Sequence_Main::ShowRefusal(const std::string& text) {
+    std::fprintf(stderr, "bwk-supply-maker: %s\n", kit::Cp932ToUtf8(text).c_str());
+    ShowNotice(text, kLongNoticeFrames);
 }

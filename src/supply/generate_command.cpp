@@ -8,27 +8,36 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/card_catalogue.h"
 #include "shell/kit/kit_random.h"
 #include "supply/generator.h"
+#include "supply/supply_output.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K]\n"
     "                                 [--no-rules] [--no-49-60] [--no-62-up]\n"
-    "                                 [--lock SLOT=CARD]...\n"
+    "                                 [--lock SLOT=CARD]... [--names | --json]\n"
     "  --data-dir DIR    folder that holds Melodies/Note/CardDataMaster.csv\n"
     "  --seed N          seed of the random source, 0 to 4294967295 (default: the time)\n"
     "  --count K         number of supplies to generate (default 1)\n"
     "  --no-rules        switch the composition rules off\n"
     "  --no-49-60        never draw the cards 49 to 60\n"
     "  --no-62-up        never draw the cards 62 and up\n"
-    "  --lock SLOT=CARD  keep CARD in SLOT (1 to 10)\n";
+    "  --lock SLOT=CARD  keep CARD in SLOT (1 to 10); CARD must be in the card\n"
+    "                    catalogue, and no card or slot may be locked twice\n"
+    "  --names           print the card names (UTF-8) after the numbers\n"
+    "  --json            print one JSON array of {\"name\", \"cards\": [{\"number\",\n"
+    "                    \"name\", \"cost\"}, ...]} objects\n";
+
+enum class OutputForm { kNumbers, kNames, kJson };
 
 struct GenerateOptions {
     std::optional<std::string> dataDirectory;
+    OutputForm form = OutputForm::kNumbers;
     std::optional<unsigned int> seed;
     long count = 1;
     GeneratorSwitches switches;
@@ -46,35 +55,47 @@ std::optional<long long> ParseNumber(const std::string& text, long long low, lon
     return {};
 }
 
-bool ParseLock(const std::string& text, GenerateOptions& options) {
+// Applies --lock SLOT=CARD; the reason when it is refused, else empty.
+std::string ParseLock(const std::string& text, GenerateOptions& options) {
     const size_t equals = text.find('=');
-    if (equals == std::string::npos) return false;
     const auto slot = ParseNumber(text.substr(0, equals), 1, 10);
-    const auto card = ParseNumber(text.substr(equals + 1), -32768, 32767);
-    if (!slot || !card) return false;
+    const auto card = equals == std::string::npos
+                          ? std::nullopt
+                          : ParseNumber(text.substr(equals + 1), -32768, 32767);
+    if (!slot || !card) return "bad value for --lock: " + text;
+    if (options.switches.slotLock[*slot - 1]) {
+        return "--lock " + text + ": slot " + std::to_string(*slot) + " is locked twice";
+    }
+    for (int other = 0; other < 10; ++other) {
+        if (options.switches.slotLock[other] && options.supply.cards[other] == *card) {
+            return "--lock " + text + ": card " + std::to_string(*card) + " is locked twice";
+        }
+    }
     options.switches.slotLock[*slot - 1] = 1;
     options.supply.cards[*slot - 1] = static_cast<std::int16_t>(*card);
-    return true;
+    return {};
 }
 
-// Applies one option that takes a value; false when the value is bad.
-bool ApplyValueOption(const std::string& option, const std::string& value,
-                      GenerateOptions& options) {
+// Applies one option that takes a value; the reason when the value is
+// refused, else empty.
+std::string ApplyValueOption(const std::string& option, const std::string& value,
+                             GenerateOptions& options) {
+    bool good = false;
     if (option == "--data-dir") {
         options.dataDirectory = value;
-        return !value.empty();
-    }
-    if (option == "--seed") {
+        good = !value.empty();
+    } else if (option == "--seed") {
         const auto seed = ParseNumber(value, 0, 4294967295LL);
         if (seed) options.seed = static_cast<unsigned int>(*seed);
-        return seed.has_value();
-    }
-    if (option == "--count") {
+        good = seed.has_value();
+    } else if (option == "--count") {
         const auto count = ParseNumber(value, 0, 1000000000LL);
         if (count) options.count = static_cast<long>(*count);
-        return count.has_value();
+        good = count.has_value();
+    } else {
+        return ParseLock(value, options);
     }
-    return ParseLock(value, options);
+    return good ? std::string() : "bad value for " + option + ": " + value;
 }
 
 // Reads the options after argv[0]; a message on stderr and nothing when one is bad.
@@ -88,14 +109,21 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
             options.switches.range49to60 = 0;
         } else if (option == "--no-62-up") {
             options.switches.range62Up = 0;
+        } else if (option == "--names" || option == "--json") {
+            if (options.form != OutputForm::kNumbers) {
+                std::cerr << "generate: --names and --json exclude each other\n";
+                return {};
+            }
+            options.form = option == "--json" ? OutputForm::kJson : OutputForm::kNames;
         } else if (option == "--data-dir" || option == "--seed" || option == "--count" ||
                    option == "--lock") {
             if (at + 1 >= argc) {
                 std::cerr << "generate: " << option << " needs a value\n";
                 return {};
             }
-            if (!ApplyValueOption(option, argv[++at], options)) {
-                std::cerr << "generate: bad value for " << option << ": " << argv[at] << "\n";
+            const std::string refusal = ApplyValueOption(option, argv[++at], options);
+            if (!refusal.empty()) {
+                std::cerr << "generate: " << refusal << "\n";
                 return {};
             }
         } else {
@@ -106,9 +134,23 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-void PrintSupply(const CSupplyData& supply) {
-    for (int slot = 0; slot < 10; ++slot) std::cout << (slot ? " " : "") << supply.cards[slot];
+void PrintSupply(const CSupplyData& supply, OutputForm form) {
+    std::cout << SupplyNumbers(supply);
+    if (form == OutputForm::kNames) std::cout << "\t" << SupplyCardNames(supply);
     std::cout << "\n";
+}
+
+// The first locked card that the catalogue lacks, with a message; true when
+// every locked card is a card of the catalogue.
+bool LockedCardsExist(const GenerateOptions& options) {
+    for (int slot = 0; slot < 10; ++slot) {
+        if (!options.switches.slotLock[slot] || FindCard(options.supply.cards[slot])) continue;
+        std::cerr << "generate: --lock " << slot + 1 << "=" << options.supply.cards[slot]
+                  << ": card " << options.supply.cards[slot]
+                  << " is not in the card catalogue\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -131,14 +173,21 @@ int RunGenerateCommand(int argc, char** argv) {
         return 2;
     }
     LoadCardCatalogue();
+    if (!LockedCardsExist(*options)) return 2;
     kit::SeedRandom(options->seed.value_or(static_cast<unsigned int>(std::time(nullptr))));
+    std::vector<CSupplyData> generated;
     for (long run = 0; run < options->count; ++run) {
         if (!GenerateSupply(options->supply, options->switches)) {
             std::cerr << "generate: nothing generated: all ten slots are locked, or the card "
                          "catalogue and the switches leave too few cards\n";
             return 1;
         }
-        PrintSupply(options->supply);
+        if (options->form == OutputForm::kJson) {
+            generated.push_back(options->supply);
+        } else {
+            PrintSupply(options->supply, options->form);
+        }
     }
+    if (options->form == OutputForm::kJson) std::cout << SuppliesJson(generated);
     return 0;
 }

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/card_catalogue.h"
+#include "parameter_names.h"
 #include "run_command.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_random.h"
+#include "shell/shift_jis_text.h"
 #include "supply/generator.h"
 
 namespace {
@@ -113,6 +117,89 @@ TEST_F(GenerateCommandTest, HelpGoesToStandardOutput) {
     const CommandResult result = Generate({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("usage:"), std::string::npos);
+}
+
+struct LockRefusal {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;  // part of the one line that explains the refusal
+};
+
+void PrintTo(const LockRefusal& row, std::ostream* out) { *out << row.name; }
+
+class GenerateLockRefusalTest : public GenerateCommandTest,
+                                public testing::WithParamInterface<LockRefusal> {};
+
+TEST_P(GenerateLockRefusalTest, RefusesWithStatus2AndNamesTheOption) {
+    const CommandResult result = Generate(GetParam().arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    const std::string firstLine = result.err.substr(0, result.err.find('\n'));
+    EXPECT_NE(firstLine.find("--lock"), std::string::npos) << firstLine;
+    EXPECT_NE(firstLine.find(GetParam().message), std::string::npos) << firstLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, GenerateLockRefusalTest,
+    testing::Values(
+        LockRefusal{"SameCardInTwoSlots", {"--lock", "1=30", "--lock", "2=30"},
+                    "card 30 is locked twice"},
+        LockRefusal{"SameSlotTwice", {"--lock", "4=30", "--lock", "4=31"},
+                    "slot 4 is locked twice"},
+        LockRefusal{"CardBeyondTheCatalogue", {"--lock", "5=81"},
+                    "card 81 is not in the card catalogue"},
+        LockRefusal{"CardZero", {"--lock", "2=20", "--lock", "10=0"},
+                    "card 0 is not in the card catalogue"},
+        LockRefusal{"NegativeCard", {"--lock", "1=-3"}, "card -3 is not in the card catalogue"}),
+    RowName());
+
+TEST_F(GenerateCommandTest, NamesFollowTheNumbersInUtf8) {
+    std::string master = SampleCardMaster(80);
+    const std::string row20 = "\r\n20,Card20,";
+    master.replace(master.find(row20), row20.size(), "\r\n20," + ShiftJis(u8"薄荷摘み") + ",");
+    folder.WriteFile("Melodies/Note/CardDataMaster.csv", master);
+    const CommandResult result = Generate({"--seed", "9", "--lock", "1=20", "--lock", "2=33",
+                                           "--names"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string numbers = result.out.substr(0, result.out.find('\t'));
+    EXPECT_EQ(Lines(numbers).at(0).size(), 10u);
+    EXPECT_EQ(result.out.substr(numbers.size()).rfind(u8"\t薄荷摘み\tCard33\t", 0),
+              0u)
+        << result.out;
+    std::istringstream fields(result.out.substr(numbers.size() + 1));
+    std::string name;
+    int count = 0;
+    while (std::getline(fields, name, '\t')) ++count;
+    EXPECT_EQ(count, 10);
+}
+
+TEST_F(GenerateCommandTest, JsonIsOneArrayOfTheSupplies) {
+    const CommandResult numbers = Generate({"--seed", "5", "--count", "2", "--lock", "3=44"});
+    const CommandResult result =
+        Generate({"--seed", "5", "--count", "2", "--lock", "3=44", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json array = nlohmann::json::parse(result.out);
+    ASSERT_TRUE(array.is_array());
+    ASSERT_EQ(array.size(), 2u);
+    const std::vector<std::vector<int>> lines = Lines(numbers.out);
+    for (size_t run = 0; run < 2; ++run) {
+        EXPECT_EQ(array[run]["name"], "");
+        const nlohmann::json& cards = array[run]["cards"];
+        ASSERT_EQ(cards.size(), 10u);
+        for (size_t slot = 0; slot < 10; ++slot) {
+            const int number = cards[slot]["number"];
+            EXPECT_EQ(number, lines[run][slot]);
+            EXPECT_EQ(cards[slot]["name"], "Card" + std::to_string(number));
+            EXPECT_EQ(cards[slot]["cost"], SampleWeight(number));
+        }
+    }
+    EXPECT_EQ(array[1]["cards"][2]["number"], 44);
+}
+
+TEST_F(GenerateCommandTest, NamesAndJsonExcludeEachOther) {
+    const CommandResult result = Generate({"--names", "--json"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("exclude each other"), std::string::npos) << result.err;
 }
 
 TEST(GenerateCommand, MissingCardMasterEndsWithStatus255) {

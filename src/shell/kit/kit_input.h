@@ -6,9 +6,10 @@ namespace kit {
 
 // Keyboard scan codes (the standard PC set with the extended keys at +128).
 enum ScanCode : int {
-    kKeyEscape = 1, kKeyQ = 16, kKeyY = 21, kKeyP = 25, kKeyEnter = 28, kKeyLeftControl = 29,
-    kKeyLeftShift = 42, kKeyZ = 44, kKeyRightShift = 54, kKeyScrollLock = 70,
-    kKeyPadEnter = 156, kKeyRightControl = 157, kKeyPrintScreen = 183, kKeyHome = 199,
+    kKeyEscape = 1, kKeyQ = 16, kKeyE = 18, kKeyY = 21, kKeyP = 25, kKeyEnter = 28,
+    kKeyLeftControl = 29, kKeyLeftShift = 42, kKeyZ = 44, kKeyC = 46, kKeyV = 47,
+    kKeyRightShift = 54, kKeyScrollLock = 70, kKeyPadEnter = 156, kKeyRightControl = 157,
+    kKeyPrintScreen = 183, kKeyHome = 199,
 };
 
 enum MouseButton { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };

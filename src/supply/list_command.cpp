@@ -1,0 +1,91 @@
+#include "supply/list_command.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/card_catalogue.h"
+#include "data/supply_database.h"
+#include "shell/kit/kit_encoding.h"
+#include "supply/supply_output.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: bwk-supply-maker list [--data-dir DIR | --user-data] [--json]\n"
+    "  --data-dir DIR  folder that holds Baggage/Misc/SupplyDataBase.csv\n"
+    "  --user-data     use the user's data folder\n"
+    "  --json          print one JSON array of {\"name\", \"cards\": [{\"number\",\n"
+    "                  \"name\", \"cost\"}, ...]} objects\n";
+
+struct ListOptions {
+    std::optional<std::string> dataDirectory;
+    bool userData = false;
+    bool json = false;
+};
+
+// Reads the options after argv[0]; a message on stderr and nothing when one is bad.
+std::optional<ListOptions> ParseOptions(int argc, char** argv) {
+    ListOptions options;
+    for (int at = 1; at < argc; ++at) {
+        const std::string option = argv[at];
+        if (option == "--json") {
+            options.json = true;
+        } else if (option == "--user-data") {
+            options.userData = true;
+        } else if (option == "--data-dir" && at + 1 < argc && argv[at + 1][0] != '\0') {
+            options.dataDirectory = argv[++at];
+        } else if (option == "--data-dir") {
+            std::cerr << "list: --data-dir needs a folder\n";
+            return {};
+        } else {
+            std::cerr << "list: unknown argument: " << option << "\n";
+            return {};
+        }
+    }
+    if (options.userData && options.dataDirectory) {
+        std::cerr << "list: --data-dir and --user-data exclude each other\n";
+        return {};
+    }
+    return options;
+}
+
+void PrintLines(const std::vector<CSupplyData>& supplies) {
+    for (size_t index = 0; index < supplies.size(); ++index) {
+        std::cout << index + 1 << "\t" << kit::Cp932ToUtf8(supplies[index].name) << "\t"
+                  << SupplyNumbers(supplies[index]) << "\n";
+    }
+}
+
+}  // namespace
+
+int RunListCommand(int argc, char** argv, ChangeToUserDataFunction changeToUserData) {
+    for (int at = 1; at < argc; ++at) {
+        if (std::string(argv[at]) == "--help" || std::string(argv[at]) == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+    const std::optional<ListOptions> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (options->dataDirectory && chdir(options->dataDirectory->c_str()) != 0) {
+        std::cerr << "list: cannot open the data folder " << *options->dataDirectory << "\n";
+        return 2;
+    }
+    if (options->userData && !changeToUserData()) return 1;
+    std::vector<CSupplyData> supplies;
+    LoadSupplyDataBase(supplies);
+    if (options->json) {
+        LoadCardCatalogue();
+        std::cout << SuppliesJson(supplies);
+    } else {
+        PrintLines(supplies);
+    }
+    return 0;
+}
