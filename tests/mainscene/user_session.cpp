@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int32_t kCardListKey = 1200;
-constexpr Point kAway{1000, 10};
+using layout::kCardListKey;
+constexpr Point kAway = layout::kNowhere;
 
 }  // namespace
 

@@ -9,18 +9,21 @@
 #include "data/supply_database.h"
 #include "mainscene/sequence_main.h"
 #include "program_under_test.h"
+#include "screen_layout.h"
 
-struct Point {
-    int x, y;
-};
-constexpr Point kGenerate{574, 185}, kQuit{926, 484}, kSave{776, 484}, kReflect{282, 171};
-constexpr Point kNew{45, 474}, kDelete{78, 474}, kUp{114, 474}, kDown{144, 474};
-constexpr Point kUndoButton{415, 159}, kRedoButton{415, 184}, kNameArea{320, 116};
-constexpr Point kRulesSwitch{545, 100};
-// Row index of the list (unscrolled), the lock switch and the strip slot of slot.
-inline Point Row(int index) { return {100, 44 + 28 * index}; }
-inline Point SlotLock(int slot) { return {246 + 45 * slot, 229}; }
-inline Point StripSlot(int slot) { return {246 + 45 * slot, 370}; }
+// Short names for the places of the main screen that these tests click.
+using layout::Point;
+constexpr Point kGenerate = layout::kGenerateButton, kQuit = layout::kQuitButton,
+                kSave = layout::kSaveButton, kReflect = layout::kReflectButton;
+constexpr Point kNew = layout::kNewButton, kDelete = layout::kDeleteButton,
+                kUp = layout::kUpButton, kDown = layout::kDownButton;
+using layout::kNameArea;
+using layout::kRedoButton;
+using layout::kUndoButton;
+constexpr Point kRulesSwitch = layout::kRulesMark;
+constexpr Point Row(int index) { return layout::ListRow(index); }
+constexpr Point SlotLock(int slot) { return layout::LockMark(slot); }
+constexpr Point StripSlot(int slot) { return {layout::SlotCentreX(slot), layout::kStripY}; }
 
 enum class QuitWay { kCtrlQ, kQuitButton, kCloseBox };
 

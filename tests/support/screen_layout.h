@@ -32,6 +32,10 @@ constexpr Point kReflectButton{282, 171};
 constexpr Area kQuitButtonArea{848, 460, 1004, 508};
 constexpr Area kSaveButtonArea{698, 460, 854, 508};
 
+// Centres of the undo and redo buttons.
+constexpr Point kUndoButton{415, 159};
+constexpr Point kRedoButton{415, 184};
+
 // Centres of the supply list's buttons.
 constexpr Point kNewButton{45, 474};
 constexpr Point kDeleteButton{78, 474};
@@ -41,6 +45,8 @@ constexpr Point kDownButton{144, 474};
 // edges.
 constexpr int kListColumnX = 100;
 constexpr int kListCalmY = 200;
+// The middle of a row (from 0) of the unscrolled list.
+constexpr Point ListRow(int index) { return {kListColumnX, 44 + 28 * index}; }
 
 // Inside the main panel's name area.
 constexpr Point kNameArea{320, 116};

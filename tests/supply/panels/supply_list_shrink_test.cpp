@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr int32_t kSupplyListKey = 1100;
-constexpr int kDeleteX = 78, kDeleteY = 474;
 
 TEST(SupplyListShrinkTest, EachDeleteBringsTheScrollBackAtOnce) {
     SamplePackProgram screen(NumberedSupplies(20));
     ASSERT_TRUE(screen->started());
-    auto& list = screen->panel<sqmain::CSupplylist>(kSupplyListKey);
+    auto& list = screen->panel<sqmain::CSupplylist>(layout::kSupplyListKey);
     screen->MoveMouse(100, 200);
     for (int notch = 0; notch < 6; ++notch) {
         kit::testing::PushWheel(-1);
@@ -31,7 +29,7 @@ TEST(SupplyListShrinkTest, EachDeleteBringsTheScrollBackAtOnce) {
     const std::vector<double> expected = {-102, -74, -46, -18, 0, 0};
     std::vector<double> scroll;
     for (size_t count = 19; count >= 14; --count) {
-        screen->ClickAt(kDeleteX, kDeleteY);
+        screen->ClickAt(layout::kDeleteButton.x, layout::kDeleteButton.y);
         screen->Step();  // the frame that carries out the delete
         ASSERT_EQ(screen->scene().supplyList.size(), count);
         scroll.push_back(list.scrollY);
