@@ -6,6 +6,7 @@
 // for undo, for the session file that keeps unsaved work between runs, and
 // for the title.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ private:
     void RaiseHistoryKeyEvents();
     void Undo();
     void Redo();
+    // Puts the work of an undo or redo step in place, or says there is none.
+    void ApplyHistoryStep(const std::optional<WorkState>& work, const std::string& done,
+                          const std::string& nothing);
     std::vector<unsigned char> SwitchValues() const;
     void SetSwitchValues(const std::vector<unsigned char>& values);
 };

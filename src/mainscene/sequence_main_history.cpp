@@ -14,11 +14,6 @@
 #include "shell/shift_jis_text.h"
 #include "supply/panels/generator_panel.h"
 
-namespace {
-
-
-}  // namespace
-
 SessionRecord Sequence_Main::CurrentSession() const {
     return {{supplyList, selectedIndex, editSupply, edited}, SwitchValues()};
 }
@@ -82,23 +77,19 @@ void Sequence_Main::RaiseHistoryKeyEvents() {
 }
 
 void Sequence_Main::Undo() {
-    std::optional<WorkState> earlier = tracker.Undo(CurrentSession());
-    if (!earlier) {
-        ShowNotice(ShiftJis("元に戻せる変更はありません"), kShortNoticeFrames);
-        return;
-    }
-    SetWork(*earlier);
-    ShowNotice(ShiftJis("元に戻しました"), kShortNoticeFrames);
+    ApplyHistoryStep(tracker.Undo(CurrentSession()), ShiftJis("元に戻しました"),
+                     ShiftJis("元に戻せる変更はありません"));
 }
 
 void Sequence_Main::Redo() {
-    std::optional<WorkState> later = tracker.Redo(CurrentSession());
-    if (!later) {
-        ShowNotice(ShiftJis("やり直せる変更はありません"), kShortNoticeFrames);
-        return;
-    }
-    SetWork(*later);
-    ShowNotice(ShiftJis("やり直しました"), kShortNoticeFrames);
+    ApplyHistoryStep(tracker.Redo(CurrentSession()), ShiftJis("やり直しました"),
+                     ShiftJis("やり直せる変更はありません"));
+}
+
+void Sequence_Main::ApplyHistoryStep(const std::optional<WorkState>& work, const std::string& done,
+                                     const std::string& nothing) {
+    if (work) SetWork(*work);
+    ShowNotice(work ? done : nothing, kShortNoticeFrames);
 }
 
 // A new notice replaces the one shown, the saved notice too.

@@ -31,22 +31,20 @@ void WorkTracker::Observe(const SessionRecord& current) {
 
 std::optional<WorkState> WorkTracker::Undo(const SessionRecord& current) {
     Observe(current);
-    std::optional<WorkState> earlier = history_.Undo(seen_.work);
-    if (earlier) {
-        seen_.work = *earlier;
-        Keep();
-    }
-    return earlier;
+    return Adopt(history_.Undo(seen_.work));
 }
 
 std::optional<WorkState> WorkTracker::Redo(const SessionRecord& current) {
     Observe(current);
-    std::optional<WorkState> later = history_.Redo(seen_.work);
-    if (later) {
-        seen_.work = *later;
+    return Adopt(history_.Redo(seen_.work));
+}
+
+std::optional<WorkState> WorkTracker::Adopt(std::optional<WorkState> work) {
+    if (work) {
+        seen_.work = *work;
         Keep();
     }
-    return later;
+    return work;
 }
 
 void WorkTracker::MarkSaved(const SessionRecord& current) {

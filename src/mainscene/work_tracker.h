@@ -34,6 +34,8 @@ public:
     bool TakeWriteFailure();
 
 private:
+    // Makes a step's work the work seen, when there is a step.
+    std::optional<WorkState> Adopt(std::optional<WorkState> work);
     void Keep();
     void ShowTitleMark();
 
