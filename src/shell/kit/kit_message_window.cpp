@@ -267,6 +267,11 @@ bool ShowOwnMessageWindow(const std::string& caption, const std::string& utf8Tex
     }
     TTF_CloseFont(font);
     for (SDL_Event& event : othersEvents) SDL_PushEvent(&event);
+    // Without a window manager nobody gives the focus back to the main window.
+    if (shown && State().window) {
+        SDL_RaiseWindow(State().window);
+        SDL_SetWindowInputFocus(State().window);
+    }
     return shown;
 }
 
