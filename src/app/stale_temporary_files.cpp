@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -39,10 +38,12 @@ void RemoveStaleBeside(const fs::path& file) {
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const auto pid = TemporaryFilePid(entry->path().filename().string(), name);
-        if (!pid || IsRunning(*pid) || !entry->is_regular_file(error) || entry->is_symlink(error)) {
+        std::error_code entryError;
+        if (!pid || IsRunning(*pid) || entry->is_symlink(entryError) ||
+            !entry->is_regular_file(entryError)) {
             continue;
         }
-        if (fs::remove(entry->path(), error)) {
+        if (fs::remove(entry->path(), entryError)) {
             std::fprintf(stderr,
                          "bwk-supply-maker: removed %s, left behind by a save that did not end\n",
                          entry->path().c_str());
