@@ -45,6 +45,10 @@ public:
 
 CImageManagerEX& ImageManager();
 
+// A font of the tool's face at the pixel size, with a 1-pixel edge; -1 on
+// failure. The caller deletes it with kit::DeleteFont.
+int CreateToolFont(int size);
+
 enum TextAlign : int32_t { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
 
 // Draws one line of printf-formatted text (at most 255 bytes) with a font,

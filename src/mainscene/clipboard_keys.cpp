@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainscene/main_base.h"
+#include "mainscene/picture_command.h"
 #include "mainscene/sequence_main.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit_clipboard.h"
@@ -22,11 +23,12 @@ bool CtrlKeyWentDown(const CInputManager& input, int scanCode) {
 
 }  // namespace
 
-void HandleClipboardKeys(Sequence_Main& scene) {
+void HandleSharingKeys(Sequence_Main& scene) {
     const CInputManager& input = Input();
     if (input.inputBlocked || kit::GetActiveKeyInput() >= 0) return;
     if (CtrlKeyWentDown(input, kit::kKeyC)) CopyEditSupply(scene);
     if (CtrlKeyWentDown(input, kit::kKeyV)) PasteIntoEditSupply(scene);
+    if (CtrlKeyWentDown(input, kit::kKeyE)) SaveSupplyPicture(scene);
 }
 
 void CopyEditSupply(Sequence_Main& scene) {

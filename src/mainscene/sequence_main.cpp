@@ -137,7 +137,7 @@ int32_t Sequence_Main::Update() {
     redoButton->HitCheck();
     RaiseHistoryKeyEvents();
     MoveButtonEvents();
-    HandleClipboardKeys(*this);
+    HandleSharingKeys(*this);
     return 0;
 }
 
