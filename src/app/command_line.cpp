@@ -53,6 +53,8 @@ const char* const kUsage =
     "  Ctrl+C          copy the supply being edited to the clipboard as text\n"
     "  Ctrl+V          paste a supply from the clipboard: ten card numbers on the\n"
     "                  last line, or ten card names one per line\n"
+    "  Ctrl+E          save a picture (PNG) of the supply being edited in the\n"
+    "                  pictures folder (xdg-user-dir PICTURES, else ~/Pictures)\n"
     "  Ctrl+Q          quit\n"
     "  Ctrl+Home       restore the window size\n"
     "\n"
