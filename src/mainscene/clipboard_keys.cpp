@@ -23,7 +23,7 @@ bool CtrlKeyWentDown(const CInputManager& input, int scanCode) {
 
 }  // namespace
 
-void HandleSharingKeys(Sequence_Main& scene) {
+void HandleClipboardKeys(Sequence_Main& scene) {
     const CInputManager& input = Input();
     if (input.inputBlocked || kit::GetActiveKeyInput() >= 0) return;
     if (CtrlKeyWentDown(input, kit::kKeyC)) CopyEditSupply(scene);

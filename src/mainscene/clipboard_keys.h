@@ -5,7 +5,7 @@
 // the name field takes typing. Each shows a notice.
 class Sequence_Main;
 
-void HandleSharingKeys(Sequence_Main& scene);
+void HandleClipboardKeys(Sequence_Main& scene);
 
 // The commands themselves, for the keys and for tests.
 void CopyEditSupply(Sequence_Main& scene);

@@ -137,7 +137,7 @@ int32_t Sequence_Main::Update() {
     redoButton->HitCheck();
     RaiseHistoryKeyEvents();
     MoveButtonEvents();
-    HandleSharingKeys(*this);
+    HandleClipboardKeys(*this);
     return 0;
 }
 
