@@ -28,11 +28,13 @@ int CGameManagerEX::setupAfterInit() {
     return 0;
 }
 
-void CGameManagerEX::loadSettings() { ProcessObjects::Current().config->ReadSettings(); }
-void CGameManagerEX::loadImagesAndFonts() {
+// The first read of the data folder: a start without the files it cannot do
+// without ends here, with one message that lists them.
+void CGameManagerEX::loadSettings() {
     ExitIfDataFilesMissing();
-    ImageManager().LoadImages(0);
+    ProcessObjects::Current().config->ReadSettings();
 }
+void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }
 void CGameManagerEX::createScene() { SceneHolder().CreateScene(std::make_unique<Sequence_Main>()); }
 void CGameManagerEX::updateScene() { SceneHolder().UpdateStep(); }
 void CGameManagerEX::drawScene() { SceneHolder().DrawStep(); }

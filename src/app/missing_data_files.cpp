@@ -9,6 +9,7 @@
 #include "data/supply_database.h"
 #include "display/image_manager.h"
 #include "shell/error_message.h"
+#include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
 #include "shell/shift_jis_text.h"
 
@@ -26,10 +27,11 @@ bool CardMasterAbsent() {
     return kit::GetFileSize(kCardMasterPath) < 1 && Absent(kCardMasterFallbackPath);
 }
 
+// As shown in a message: Shift-JIS, like every text of the program.
 std::string FullPath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
+    return kit::Utf8ToCp932(error ? path : full.lexically_normal().string());
 }
 
 std::string DataFolder() {
@@ -55,13 +57,15 @@ std::optional<std::string> MissingDataFilesMessage() {
     const bool cardMasterAbsent = CardMasterAbsent();
     const bool dataBaseAbsent = Absent(kSupplyDataBasePath);
     if (!cardMasterAbsent && !dataBaseAbsent) return std::nullopt;
-    std::string message = FormatString(ShiftJisFormat("必要なデータファイルが見つかりません。\n"
-                                                      "データフォルダ: %s\n"),
-                                       DataFolder().c_str());
+    std::string message =
+        FormatString(ShiftJisFormat("データが見つかりません。\n探したフォルダ: %s\n"),
+                     kit::Utf8ToCp932(DataFolder()).c_str());
     if (cardMasterAbsent) message += CardMasterLine();
     if (dataBaseAbsent) message += FileLine(ShiftJis("サプライデータ"), kSupplyDataBasePath);
     if (Absent(kToolFontPath)) message += FileLine(ShiftJis("フォント"), kToolFontPath);
-    message += ShiftJis("ほかのフォルダのデータを使うには --data-dir DIR を指定してください。");
+    message += ShiftJis(
+        "データのあるフォルダは --data-dir フォルダ で、サンプル入りのユーザーデータフォルダは "
+        "--user-data で選べます。");
     return message;
 }
 

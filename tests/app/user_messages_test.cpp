@@ -77,13 +77,14 @@ const StartCase kStartCases[] = {
          std::remove(kFont);
      },
      255,
-     {u8"ERROR: 必要なデータファイルが見つかりません。", u8"データフォルダ: @\n",
+     {u8"ERROR: データが見つかりません。", u8"探したフォルダ: @\n",
       "@/Melodies/Note/CardDataMaster.csv", "@/Historia/Note/CardDataMaster.csv",
-      "@/Baggage/Misc/SupplyDataBase.csv", "@/Baggage/Font/yasashisa.ttf", "--data-dir"}},
+      "@/Baggage/Misc/SupplyDataBase.csv", "@/Baggage/Font/yasashisa.ttf", "--data-dir",
+      "--user-data"}},
     {"CardMasterMissingNamesItsFallback",
      [](SamplePackFolder&) { std::remove(kCardMaster); },
      255,
-     {u8"ERROR: 必要なデータファイルが見つかりません。", "@/Melodies/Note/CardDataMaster.csv",
+     {u8"ERROR: データが見つかりません。", "@/Melodies/Note/CardDataMaster.csv",
       "@/Historia/Note/CardDataMaster.csv"}},
     {"CardMasterOfBinaryGarbage",
      [](SamplePackFolder& folder) {
