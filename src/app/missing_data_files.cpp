@@ -64,8 +64,8 @@ std::optional<std::string> MissingDataFilesMessage() {
     if (dataBaseAbsent) message += FileLine(ShiftJis("サプライデータ"), kSupplyDataBasePath);
     if (Absent(kToolFontPath)) message += FileLine(ShiftJis("フォント"), kToolFontPath);
     message += ShiftJis(
-        "データのあるフォルダは --data-dir フォルダ で、サンプル入りのユーザーデータフォルダは "
-        "--user-data で選べます。");
+        "データのあるフォルダは --data-dir フォルダ で、\n"
+        "サンプル入りのユーザーデータフォルダは --user-data で選べます。");
     return message;
 }
 
