@@ -4,11 +4,13 @@
 #include "display/image_manager.h"
 #include "mainscene/sequence_main.h"
 #include "shell/input_manager.h"
+#include "shell/kit/kit_clipboard.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_key_input.h"
 #include "shell/kit/kit_text.h"
+#include "shell/shift_jis_text.h"
 
 namespace sqmain {
 namespace {
@@ -41,6 +43,13 @@ std::string FirstCharacters(const std::string& text, size_t count) {
     return text.substr(0, end);
 }
 
+void ExplainPasteWithoutText(Sequence_Main& scene) {
+    const CInputManager& input = Input();
+    if (input.ctrlCount == 0 || input.keyCount[kit::kKeyV] != 1) return;
+    if (kit::GetClipboardText()) return;
+    scene.ShowRefusal(ShiftJis("貼り付け: クリップボードにテキストがありません"));
+}
+
 CMainBase::CMainBase(CDisplayObject* parent, int32_t ordinal) : CDisplayObject(parent, ordinal) {}
 
 void CMainBase::HandleInput() {
@@ -50,6 +59,8 @@ void CMainBase::HandleInput() {
         TakeName();
     } else if (EntryCancelled()) {
         CancelEntry();
+    } else if (!Input().inputBlocked) {
+        ExplainPasteWithoutText(*scene);
     }
 }
 

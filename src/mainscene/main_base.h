@@ -59,6 +59,10 @@ private:
     void SetMode(int32_t mode);
 };
 
+// Says so when Ctrl+V went down in this frame, for a text entry, while the
+// clipboard holds no text to paste.
+void ExplainPasteWithoutText(Sequence_Main& scene);
+
 // The first count characters of a Shift-JIS text, a double-byte character
 // counting as one. A lead byte without its second byte is dropped.
 std::string FirstCharacters(const std::string& text, size_t count);

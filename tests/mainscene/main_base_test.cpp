@@ -282,6 +282,18 @@ TEST_F(MainBaseTest, AClickFrozenByAnInactiveWindowNeitherTakesNorReopens) {
     EXPECT_EQ(scene().editSupply.name, "Noon");
 }
 
+TEST_F(MainBaseTest, CtrlVWithoutTextOnTheClipboardSaysSo) {
+    const std::string before = scene().editSupply.name;
+    ASSERT_TRUE(kit::SetClipboardText(""));
+    OpenEntry();
+    screen->KeyDown(kit::kKeyLeftControl);
+    Press(kit::kKeyV);
+    screen->KeyUp(kit::kKeyLeftControl);
+    EXPECT_EQ(scene().noticeText, ShiftJis("貼り付け: クリップボードにテキストがありません"));
+    Press(kit::kKeyEnter);
+    EXPECT_EQ(scene().editSupply.name, before);
+}
+
 // A database may hold a name longer than the field: it is cut at the
 // field's border, which the canvas right of it shows.
 TEST(MainBaseDrawTest, ALongNameDrawsNothingBeyondTheField) {

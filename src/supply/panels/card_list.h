@@ -74,6 +74,7 @@ private:
     bool HandlePickerKeys();
     void MoveHighlight(int32_t step);
     void PickHighlightedCard();
+    int32_t SlotHolding(int32_t number) const;
     // Highlights the slot's own card and puts it under the slot, as opening
     // does, when the picker shows it.
     void ShowSlotCard();

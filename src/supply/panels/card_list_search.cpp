@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "display/image_manager.h"
+#include "mainscene/main_base.h"
 #include "mainscene/sequence_main.h"
 #include "shell/error_message.h"
 #include "shell/input_manager.h"
@@ -74,6 +75,7 @@ void CCardlist::UpdateSearch() {
 
 bool CCardlist::HandlePickerKeys() {
     if (!TakesKeys()) return false;
+    ExplainPasteWithoutText(*scene);
     if (KeyWentDown(kit::kKeyLeft)) MoveHighlight(-1);
     if (KeyWentDown(kit::kKeyRight)) MoveHighlight(1);
     if (KeyWentDown(kit::kKeyEnter) || KeyWentDown(kit::kKeyPadEnter)) {
@@ -99,11 +101,35 @@ void CCardlist::MoveHighlight(int32_t step) {
     ScrollIntoView(hoverCard);
 }
 
+// The picker closes on the pick, so a notice says what went where.
 void CCardlist::PickHighlightedCard() {
-    if (hoverSlot >= 0 && hoverSlot < kSlotCount) {
-        scene->PutCard(hoverSlot, shownCards[hoverCard]->number);
-    }
+    const CCardData& card = *shownCards[hoverCard];
     ClosePicker();
+    if (hoverSlot < 0 || hoverSlot >= kSlotCount) return;
+    const int32_t slot = hoverSlot;
+    if (scene->editSupply.cards[slot] == card.number) {
+        scene->ShowNotice(FormatString(ShiftJisFormat("スロット%dにはもう%sが入っています"),
+                                       slot + 1, card.name.c_str()));
+        return;
+    }
+    const int32_t other = SlotHolding(card.number);
+    scene->PutCard(slot, card.number);
+    if (other < 0) {
+        scene->ShowNotice(FormatString(ShiftJisFormat("スロット%dに%sを入れました"), slot + 1,
+                                       card.name.c_str()));
+        return;
+    }
+    scene->ShowNotice(
+        FormatString(ShiftJisFormat("スロット%dに%sを入れ、スロット%dと入れ替えました"), slot + 1,
+                     card.name.c_str(), other + 1));
+}
+
+// The slot that PutCard takes a card from: the last one holding it, or -1.
+int32_t CCardlist::SlotHolding(int32_t number) const {
+    for (int32_t slot = kSlotCount - 1; slot >= 0; --slot) {
+        if (scene->editSupply.cards[slot] == number) return slot;
+    }
+    return -1;
 }
 
 void CCardlist::ShowSlotCard() {

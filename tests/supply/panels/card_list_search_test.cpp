@@ -124,6 +124,8 @@ TEST_F(PickerSearchTest, EnterPutsTheHighlightedCardWithTheSwapRule) {
     EXPECT_FALSE(picker->TakesKeys());
     EXPECT_EQ(Cards(), (std::vector<int>{19, 18, 20, 21, 22, 23, 24, 25, 26, 27}));
     EXPECT_TRUE(scene().edited);
+    EXPECT_EQ(scene().noticeText,
+              ShiftJis(u8"スロット1にSilver Spindleを入れ、スロット2と入れ替えました"));
 }
 
 TEST_F(PickerSearchTest, ArrowsMoveTheHighlightWithinTheCardsFoundAndTheMouseTakesItBack) {
