@@ -152,7 +152,11 @@ void CCardlist::UpdateOpen() {
         ToggleSortMode();
         return;
     }
-    if (input.leftClicked || input.rightClicked) ClosePicker();
+    if (input.leftClicked || input.rightClicked) {
+        ClosePicker();
+        return;
+    }
+    ResumeSearch();
 }
 
 // The mouse in the band scrolls, highlights the card under it, and a click

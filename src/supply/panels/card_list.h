@@ -68,6 +68,9 @@ private:
     // The search and the keys (card_list_search.cpp).
     void StartSearch();
     void EndSearch();
+    // Gives the search the keyboard back after a name entry over the open
+    // picker has ended; its keys count from the next frame on.
+    void ResumeSearch();
     // Takes what was typed since the last frame; refilters when it changed.
     void UpdateSearch();
     // Whether the keys of this frame closed the picker.

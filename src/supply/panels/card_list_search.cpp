@@ -55,10 +55,11 @@ void CCardlist::EndSearch() {
     shownCards = pickerCards;
 }
 
-void CCardlist::UpdateSearch() {
-    // The name entry may have taken the keyboard for a while; it gives it
-    // back when it ends.
+void CCardlist::ResumeSearch() {
     if (kit::GetActiveKeyInput() < 0) kit::ActivateKeyInput(searchEntry);
+}
+
+void CCardlist::UpdateSearch() {
     if (!TakesKeys()) return;
     const std::string typed = kit::GetKeyInputText(searchEntry);
     if (typed == searchText) return;
@@ -152,10 +153,11 @@ void CCardlist::KeepSlotCardInView() {
 }
 
 void CCardlist::ScrollIntoView(int32_t position) {
-    // The card's centre ranges over the centres of the first and last slot.
-    const double leftmost = kSlotCentreX - kCardPitch * position - kSlotCentreX;
-    const double rightmost = leftmost + kCardPitch * (kSlotCount - 1);
-    scrollX = std::clamp(scrollX, leftmost, rightmost);
+    // From the scroll that shows the card over the first slot to the one that
+    // shows it over the last.
+    const double overFirstSlot = -kCardPitch * position;
+    const double overLastSlot = overFirstSlot + kCardPitch * (kSlotCount - 1);
+    scrollX = std::clamp(scrollX, overFirstSlot, overLastSlot);
 }
 
 int32_t CCardlist::ShownPosition(int32_t number) const {

@@ -190,4 +190,19 @@ TEST_F(PickerSearchTest, TheNameEntryTakesTheKeysFromThePickerAndGivesThemBack) 
     EXPECT_EQ(Shown(), (std::vector<int>{57}));
 }
 
+TEST_F(PickerSearchTest, ANameEntryOverThePickerTakesTheKeysUntilItEnds) {
+    OpenPicker(0);
+    scene().mainBase->StartNameEntry();
+    app->Step();
+    EXPECT_FALSE(picker->TakesKeys());
+    Type("Dawn");
+    Press(kit::kKeyEnter);
+    EXPECT_EQ(scene().editSupply.name, "Dawn");
+    EXPECT_EQ(picker->state, CCardlist::kPickerOpen);
+    EXPECT_EQ(Cards()[0], 18) << "the Enter was the name's";
+    EXPECT_TRUE(picker->TakesKeys());
+    Type("57");
+    EXPECT_EQ(Shown(), (std::vector<int>{57}));
+}
+
 }  // namespace
