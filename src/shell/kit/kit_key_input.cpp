@@ -65,8 +65,7 @@ void PasteClipboard(Entry& entry) {
     entry.edit.Insert(Utf8ToCp932(line));
 }
 
-// The keys that a typing-only entry leaves to the program are handled here
-// only for full entries.
+// Enter, Escape and the caret keys, for entries that are not typing-only.
 void HandleNavigationKey(Entry& entry, SDL_Keycode key) {
     switch (key) {
         case SDLK_RETURN:

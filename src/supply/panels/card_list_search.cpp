@@ -104,7 +104,8 @@ void CCardlist::MoveHighlight(int32_t step) {
 
 // The picker closes on the pick, so a notice says what went where.
 void CCardlist::PickHighlightedCard() {
-    const CCardData& card = *shownCards[hoverCard];
+    const boost::shared_ptr<CCardData> picked = shownCards[hoverCard];
+    const CCardData& card = *picked;
     ClosePicker();
     if (hoverSlot < 0 || hoverSlot >= kSlotCount) return;
     const int32_t slot = hoverSlot;
