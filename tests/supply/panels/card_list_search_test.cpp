@@ -3,12 +3,11 @@
 // highlighted card, Escape clears the search and then closes.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "mainscene/main_base.h"
-#include "parameter_names.h"
 #include "program_under_test.h"
 #include "sample_data.h"
 #include "screen_layout.h"
@@ -90,31 +89,32 @@ struct Found {
     std::vector<int> cards;
 };
 
-void PrintTo(const Found& row, std::ostream* out) { *out << row.name; }
+const Found kSearches[] = {
+    {"PlainNumber", "57", {57}},
+    {"NumberAsShown", "057", {57}},
+    {"LeadingZeroAsShown", "05", {50, 51, 52, 53, 54, 55, 56, 57, 58, 59}},
+    {"LatinNamePartInAnyCase", "sPIN", {19, 62}},
+    {"JapaneseNamePart", u8"職人", {21, 52, 59, 64}},
+    {"NoMatch", "zz", {}},
+};
 
-class PickerFindsTest : public PickerSearchTest, public ::testing::WithParamInterface<Found> {};
-
-TEST_P(PickerFindsTest, ShowsTheCardsFoundWithTheFirstHighlighted) {
-    const Found& row = GetParam();
+// One picker for every search, cleared by Escape in between.
+TEST_F(PickerSearchTest, ShowsTheCardsFoundWithTheFirstHighlighted) {
     OpenPicker(0);
-    const std::string typed = row.typed;
-    const bool ascii = std::all_of(typed.begin(), typed.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    ascii ? Type(typed) : Commit(typed);
-    EXPECT_EQ(picker->searchText, ShiftJis(row.typed));
-    EXPECT_EQ(Shown(), row.cards);
-    EXPECT_EQ(Highlighted(), row.cards.empty() ? -1 : row.cards.front());
-    EXPECT_EQ(picker->state, CCardlist::kPickerOpen);
+    for (const Found& row : kSearches) {
+        SCOPED_TRACE(row.name);
+        const std::string typed = row.typed;
+        const bool ascii = std::all_of(typed.begin(), typed.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        ascii ? Type(typed) : Commit(typed);
+        EXPECT_EQ(picker->searchText, ShiftJis(row.typed));
+        EXPECT_EQ(Shown(), row.cards);
+        EXPECT_EQ(Highlighted(), row.cards.empty() ? -1 : row.cards.front());
+        Press(kit::kKeyEscape);
+        ASSERT_EQ(picker->state, CCardlist::kPickerOpen);
+        ASSERT_EQ(picker->searchText, "");
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Searches, PickerFindsTest,
-    ::testing::Values(Found{"PlainNumber", "57", {57}}, Found{"NumberAsShown", "057", {57}},
-                      Found{"LeadingZeroAsShown", "05", {50, 51, 52, 53, 54, 55, 56, 57, 58, 59}},
-                      Found{"LatinNamePartInAnyCase", "sPIN", {19, 62}},
-                      Found{"JapaneseNamePart", u8"職人", {21, 52, 59, 64}},
-                      Found{"NoMatch", "zz", {}}),
-    RowName());
 
 TEST_F(PickerSearchTest, EnterPutsTheHighlightedCardWithTheSwapRule) {
     OpenPicker(0);
