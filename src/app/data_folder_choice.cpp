@@ -44,3 +44,9 @@ std::string NoDataMessage(const std::string& folder) {
                        "ユーザーデータフォルダは --user-data で選べます。"),
         kit::Utf8ToCp932(folder).c_str());
 }
+
+void ExitIfNoToolData() {
+    if (HoldsToolData(".")) return;
+    std::error_code error;
+    ErrorExit("%s", NoDataMessage(std::filesystem::current_path(error).string()).c_str());
+}

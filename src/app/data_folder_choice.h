@@ -17,3 +17,6 @@ void EnterDefaultDataFolder(const std::string& executablePath);
 // The message (Shift-JIS) for a start in a folder without any data: which
 // folder it was, and how to choose one.
 std::string NoDataMessage(const std::string& folder);
+// Ends the start with that message (status 255) when the working directory
+// holds no data at all.
+void ExitIfNoToolData();
