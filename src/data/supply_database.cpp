@@ -84,8 +84,10 @@ void LoadSupplyDataBase(std::vector<CSupplyData>& list) {
 }
 
 bool SaveSupplyDataBase(const std::vector<CSupplyData>& list) {
-    if (WriteFileAtomically(kSupplyDataBasePath, FormatSupplyDataBase(list))) return true;
-    ErrorBox("%s", ShiftJis("サプライデータの保存に失敗しました。").c_str());
+    std::string failure;
+    if (WriteFileAtomically(kSupplyDataBasePath, FormatSupplyDataBase(list), &failure)) return true;
+    ErrorBox("%s\n%s", ShiftJis("サプライデータの保存に失敗しました。").c_str(),
+             kit::Utf8ToCp932(failure).c_str());
     return false;
 }
 
