@@ -351,11 +351,11 @@ const HostileCase kHostileCases[] = {
      [](SamplePackFolder& f) {
          f.WriteFile(kCardMaster, Replaced(f.ReadFile(kCardMaster), "\r\n", "\n"));
      },
-     Outcome::kFatal, kCardMasterMessage},
+     Outcome::kFatal, u8"CardDataMaster\\.csv(.|\n)*CR LF"},
     {"CardMasterNumberOf2To31", [](SamplePackFolder& f) { SetCardField(f, 30, 5, "2147483648"); },
-     Outcome::kFatal, kCardMasterMessage},
+     Outcome::kFatal, u8"CardDataMaster\\.csv(.|\n)*32行目の「2147483648」"},
     {"CardMasterBlankInsideANumber", [](SamplePackFolder& f) { SetCardField(f, 30, 4, "3 0"); },
-     Outcome::kFatal, kCardMasterMessage},
+     Outcome::kFatal, u8"CardDataMaster\\.csv(.|\n)*32行目の「3 0」"},
     {"CardMasterBinaryGarbage",
      [](SamplePackFolder& f) { f.WriteFile(kCardMaster, Garbage(8192, 1)); }, Outcome::kFatal,
      kCardMasterMessage, kNoCardsYet},
@@ -394,15 +394,15 @@ const HostileCase kHostileCases[] = {
      [](SamplePackFolder& f) {
          f.WriteFile(kSupplyDataBasePath, Replaced(f.ReadFile(kSupplyDataBasePath), "\r\n", "\n"));
      },
-     Outcome::kFatal, kDataBaseMessage},
+     Outcome::kFatal, u8"SupplyDataBase\\.csv(.|\n)*CR LF"},
     {"DataBaseCardOf2To31",
      [](SamplePackFolder& f) {
          WriteDataBaseLines(f, {"3,A,18,19,20,21,2147483648,23,24,25,26,27"});
      },
-     Outcome::kFatal, kDataBaseMessage},
+     Outcome::kFatal, u8"SupplyDataBase\\.csv(.|\n)*5行目の「2147483648」"},
     {"DataBaseCardNotANumber",
      [](SamplePackFolder& f) { WriteDataBaseLines(f, {"3,A,18,19,20,21,x22,23,24,25,26,27"}); },
-     Outcome::kFatal, kDataBaseMessage},
+     Outcome::kFatal, u8"SupplyDataBase\\.csv(.|\n)*5行目の「x22」"},
     {"DataBaseBinaryGarbage",
      [](SamplePackFolder& f) { f.WriteFile(kSupplyDataBasePath, Garbage(8192, 2)); },
      Outcome::kRuns, nullptr},
