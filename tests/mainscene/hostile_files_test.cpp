@@ -374,6 +374,14 @@ const HostileCase kHostileCases[] = {
          SetCardField(f, 35, 0, "+0035");
      },
      Outcome::kRuns, nullptr},
+    // The rules draw these cards until their weights reach a small quota.
+    {"CardMasterLowestWeightsOnTheQuotaCards",
+     [](SamplePackFolder& f) {
+         for (int card : {24, 36, 38, 39, 41, 42, 47, 51, 53, 54, 57, 67, 68}) {
+             SetCardField(f, card, 5, "-2147483648");
+         }
+     },
+     Outcome::kRuns, nullptr},
     {"CardMasterOddFlags",
      [](SamplePackFolder& f) {
          const char* const flags[] = {"-1", "FFFFFFFFFFFF", "zz", "0x", " 20", "--20", "+7f", ""};
