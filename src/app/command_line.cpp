@@ -112,7 +112,7 @@ int RunCommandLine(int argc, char** argv) {
         }
         if (argument == "--data-dir") {
             if (i + 1 >= argc) return UsageError("--data-dir needs a folder", "");
-            if (!ChangeToDataDir(argv[++i])) return 1;
+            if (!ChangeToDataDir(argv[++i])) return 2;
             continue;
         }
         if (argument == "--user-data") {
