@@ -4,6 +4,7 @@
 
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
+#include "app/start_window_size.h"
 #include "data/config.h"
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
@@ -23,7 +24,10 @@ int CGameManagerEX::setupAfterInit() {
     return 0;
 }
 
-void CGameManagerEX::loadSettings() { ProcessObjects::Current().config->ReadSettings(); }
+void CGameManagerEX::loadSettings() {
+    ProcessObjects::Current().config->ReadSettings();
+    ApplyStartWindowSize();
+}
 void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }
 void CGameManagerEX::createScene() { SceneHolder().CreateScene(std::make_unique<Sequence_Main>()); }
 void CGameManagerEX::updateScene() { SceneHolder().UpdateStep(); }

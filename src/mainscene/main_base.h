@@ -31,6 +31,8 @@ public:
     void HandleInput();
     // Typing: takes the entry's text as the name at once.
     void EndEntry();
+    // Showing: opens the entry, as a click in the name area does.
+    void OpenEntry();
     int32_t Draw() override;
 
     // The name area; its border lies outside.
@@ -44,7 +46,6 @@ public:
 private:
     bool ClickedInNameArea() const;
     bool NameTaken() const;
-    void OpenEntry();
     void TakeName();
     void SetMode(int32_t mode);
 };

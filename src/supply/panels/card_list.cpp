@@ -127,6 +127,7 @@ void CCardlist::UpdateClosed() {
 }
 
 void CCardlist::OpenPicker(int32_t slot) {
+    hoverSlot = slot;
     state = kPickerOpen;
     stateFrames = 0;
     const int32_t number = scene->editSupply.cards[slot];

@@ -25,6 +25,10 @@ public:
     int32_t Update() override;
     int32_t Draw() override;
 
+    // Opens the picker on slot (0..9), as a click on the slot does.
+    void OpenPicker(int32_t slot);
+    void ClosePicker();
+
     // The picker's band: the mouse scrolls and picks while inside it.
     const int32_t bandLeft = 210, bandTop = 236, bandRight = 686, bandBottom = 504;
     // The hovered slot while closed, the slot being edited while open; -1 none.
@@ -44,8 +48,6 @@ private:
     void SortPickerCards();
     void UpdateClosed();
     void UpdateOpen();
-    void OpenPicker(int32_t slot);
-    void ClosePicker();
     void RaisePreviewFade();
     void LowerPreviewFade();
 
