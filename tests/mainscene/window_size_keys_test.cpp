@@ -172,6 +172,18 @@ TEST_F(WindowSizeTest, OtherSettingsStayWhenTheFactorIsWritten) {
               "[USER]\r\nNAME=me\r\n[WINDOW]\r\n; the size\r\nSIZE=1.25\r\n");
 }
 
+// A folder where the settings file would be: the window still changes, and
+// the notice says that the size will not be kept.
+TEST_F(WindowSizeTest, ASettingsFileThatCannotBeWrittenIsReported) {
+    tool.folder().WriteFile(std::string(kSettings) + "/inside", "");
+    Start(3840, 2160, 3840, 2100, "");
+    PressCtrl({kit::kKeyMinus});
+    EXPECT_EQ(Factor(), 2.5);
+    EXPECT_EQ(Notice(),
+              u8"ウィンドウの大きさ: 2.5倍 (2560 × 1280)。"
+              u8"設定ファイルに書き込めないため、次の起動には残りません");
+}
+
 struct StartCase {
     const char* name;
     int width, height, usableWidth, usableHeight;
