@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "app/missing_data_files.h"
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
 #include "app/start_window_size.h"
+#include "app/stale_temporary_files.h"
 #include "data/config.h"
+#include "data/session_file.h"
+#include "data/supply_database.h"
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
@@ -13,6 +17,7 @@
 
 int CGameManagerEX::setupBeforeInit() {
     UseResourceArchives();
+    RemoveStaleTemporaryFiles({kSupplyDataBasePath, kSessionFilePath});
     return 0;
 }
 
@@ -24,7 +29,10 @@ int CGameManagerEX::setupAfterInit() {
     return 0;
 }
 
+// The first read of the data folder: a start without the files it cannot do
+// without ends here, with one message that lists them.
 void CGameManagerEX::loadSettings() {
+    ExitIfDataFilesMissing();
     ProcessObjects::Current().config->ReadSettings();
     ApplyStartWindowSize();
 }

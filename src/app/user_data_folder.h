@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-// ${XDG_DATA_HOME:-$HOME/.local/share}/bwk-supply-maker
-std::string UserDataFolderPath();
+// ${XDG_DATA_HOME:-$HOME/.local/share}/bwk-supply-maker; nothing when both
+// variables are unset or empty.
+std::optional<std::string> UserDataFolderPath();
 
 // Where an installed program's sample pack is: the data folder chosen when
 // the build was configured.
@@ -20,3 +21,8 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
 // there, above all the saved supply database, are never touched. Returns
 // the folder, or nothing after a message on stderr when it cannot be made.
 std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack);
+
+// Prepares the user's data folder from the sample pack that came with the
+// program at executablePath and makes it the working directory; false after
+// a message on stderr.
+bool EnterUserDataFolder(const std::string& executablePath);

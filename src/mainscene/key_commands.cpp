@@ -51,7 +51,7 @@ void OpenPicker(Sequence_Main& scene, int slot) { scene.cardList->OpenPicker(slo
 // A click on the name area also closes an open picker.
 void StartNameEntry(Sequence_Main& scene, int) {
     if (scene.cardList->state == sqmain::CCardlist::kPickerOpen) scene.cardList->ClosePicker();
-    scene.mainBase->OpenEntry();
+    scene.mainBase->StartNameEntry();
 }
 
 void ShowKeyHelp(Sequence_Main& scene, int) { scene.keyHelp->Show(); }

@@ -59,10 +59,15 @@ Panel* AddPanel(Sequence_Main* scene, int32_t key) {
 
 int32_t Sequence_Main::Setup() {
     LoadCardCatalogue();
-    LoadSupplyDataBase(supplyList);
+    supplyListEnd = LoadSupplyDataBase(supplyList);
     BuildDisplayTree();
     if (!supplyList.empty()) editSupply = supplyList[selectedIndex];
     RestoreSession();
+    if (supplyListEnd.Early()) {
+        ShowRefusal(
+            SupplyListEndWarning(supplyListEnd) + ShiftJis("（元のファイルは.bakに残します）"),
+            kWarningFrames);
+    }
     return 0;
 }
 
@@ -129,7 +134,7 @@ void Sequence_Main::BuildDisplayTree() {
 
 int32_t Sequence_Main::PreUpdate() {
     keyHelp->TakeInput();
-    nameFieldBusy_ = mainBase->state == sqmain::CMainBase::kTypingName;
+    nameFieldBusy_ = mainBase->TakesText();
     mainBase->HandleInput();
     NoteChanges();
     return 0;
@@ -142,7 +147,7 @@ int32_t Sequence_Main::Update() {
     reflectButton->HitCheck();
     undoButton->HitCheck();
     redoButton->HitCheck();
-    HandleKeyCommands(*this, nameFieldBusy_ || mainBase->state == sqmain::CMainBase::kTypingName);
+    HandleKeyCommands(*this, nameFieldBusy_ || mainBase->TakesText());
     MoveButtonEvents();
     HandleClipboardKeys(*this);
     return 0;
@@ -203,10 +208,21 @@ void Sequence_Main::ReflectSupply() {
     edited = false;
 }
 
+// A list that ended early drops the supplies after its end: the file as it
+// was is kept first, and without that copy nothing is saved.
 void Sequence_Main::SaveSupplies() {
+    if (supplyListEnd.Early() && !BackUpSupplyDataBase()) {
+        ShowRefusal(ShiftJis("元のファイルを.bakに残せないので、セーブしませんでした"));
+        return;
+    }
     if (!SaveSupplyDataBase(supplyList)) return;
     savedMessageTimer = kSavedNoticeFrames;
     noticeTimer = 0;
+    if (supplyListEnd.Early()) {
+        ShowNotice(ShiftJis("セーブしました。元のファイルは SupplyDataBase.csv.bak にあります"),
+                   kLongNoticeFrames);
+    }
+    supplyListEnd = SupplyListEnd();
     tracker.MarkSaved(CurrentSession());
 }
 

@@ -46,6 +46,7 @@ enum ScanCode : int {
     kKeyUp = 200,
     kKeyLeft = 203,
     kKeyRight = 205,
+    kKeyEnd = 207,
     kKeyDown = 208,
     kKeyDelete = 211,
 };
