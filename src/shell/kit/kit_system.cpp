@@ -188,6 +188,7 @@ void SetWindowSizeFactor(double horizontal, double vertical) {
     if (!state.window) return;
     SDL_SetWindowSize(state.window, static_cast<int>(std::lround(Settings().width * horizontal)),
                       static_cast<int>(std::lround(Settings().height * vertical)));
+    KeepWindowOnScreen();
 }
 
 void GetWindowSizeFactor(double* horizontal, double* vertical) {
