@@ -15,6 +15,8 @@ CardCatalogue cardCatalogue;
 
 namespace {
 
+std::uint64_t catalogueVersion = 0;
+
 const int kHeaderLines = 2;
 const size_t kFieldCount = 15;
 const std::uint32_t kFlagGroup1 = 0x20;
@@ -44,6 +46,10 @@ boost::shared_ptr<CCardData> ReadCard(const CCsvFile& file, const std::vector<st
 
 int cardCount() { return static_cast<int>(cardCatalogue.size()); }
 
+std::uint64_t CardCatalogueVersion() { return catalogueVersion; }
+
+void NoteCardCatalogueChange() { ++catalogueVersion; }
+
 boost::shared_ptr<CCardData> FindCard(std::int32_t number) {
     auto found = cardCatalogue.find(number);
     return found == cardCatalogue.end() ? boost::shared_ptr<CCardData>() : found->second;
@@ -62,6 +68,7 @@ void LoadCardCatalogue() {
         loaded.emplace(card->number, card);
     }
     cardCatalogue.swap(loaded);
+    NoteCardCatalogueChange();
 }
 
 void ComputeOrderKeys(CCardData& card) {

@@ -114,6 +114,7 @@ TEST_P(RecordedGridTest, SeedsGiveTheirRecordedSupplies) {
 void FillWithHoles() {
     FillSampleCatalogue(80);
     for (int number : {30, 33, 52}) cardCatalogue.erase(number);
+    NoteCardCatalogueChange();
 }
 
 // 120 cards weighing 0 to 10, so that ties and weightless cards occur.
