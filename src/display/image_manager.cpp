@@ -18,12 +18,6 @@ void DeleteTable(ImageTable& table) {
     }
 }
 
-int CreateToolFont(int size) {
-    int font = kit::CreateFont(ShiftJis("07やさしさゴシック"), size, 1, 1);
-    kit::SetFontSpacing(font, -2);
-    return font;
-}
-
 bool ReadWholeFile(const char* path, std::vector<unsigned char>& data) {
     long long size = kit::GetFileSize(path);
     if (size <= 0) return false;
@@ -36,6 +30,12 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>& data) {
 }
 
 }  // namespace
+
+int CreateToolFont(int size) {
+    int font = kit::CreateFont(ShiftJis("07やさしさゴシック"), size, 1, 1);
+    kit::SetFontSpacing(font, -2);
+    return font;
+}
 
 CImageManager::~CImageManager() { kit::DeleteAllImages(); }
 

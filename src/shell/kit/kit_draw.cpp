@@ -83,6 +83,8 @@ int SetDrawTarget(int target) {
     return 0;
 }
 
+int GetDrawTarget() { return drawState.target; }
+
 int ClearDrawTarget() {
     if (!Renderer()) return -1;
     SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, 255);
