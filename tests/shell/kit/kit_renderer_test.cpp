@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "kit_session.h"
 #include "parameter_names.h"
+#include "scoped_environment.h"
 
 namespace {
 
@@ -42,17 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     GlRendererName{"Empty", "", false}),
     RowName());
 
-// Sets the environment variables for one test and removes them afterwards.
 class RendererSettingTest : public testing::Test {
 protected:
-    void TearDown() override {
-        unsetenv("BWK_RENDERER");
-        unsetenv("BWK_VERBOSE");
-    }
-
     // What the kit writes to stderr while it opens its window (each line
     // after the program's name); the renderer it chose goes to renderer.
-    std::string OpenWindow(std::string& renderer) {
+    std::string OpenWindow(std::string& renderer, const char* setting, const char* verbose) {
+        ScopedEnvironment rendererSetting("BWK_RENDERER", setting);
+        ScopedEnvironment verboseSetting("BWK_VERBOSE", verbose);
         testing::internal::CaptureStderr();
         {
             KitSession session;
@@ -65,16 +61,14 @@ protected:
 
 TEST_F(RendererSettingTest, SaysNothingByDefault) {
     std::string renderer;
-    EXPECT_EQ(OpenWindow(renderer), "");
+    EXPECT_EQ(OpenWindow(renderer, nullptr, nullptr), "");
     EXPECT_EQ(renderer, "software");
     EXPECT_EQ(kit::RendererName(), "") << "no window, no renderer";
 }
 
 TEST_F(RendererSettingTest, VerboseSaysTheChoiceOnce) {
-    setenv("BWK_VERBOSE", "1", 1);
-    setenv("BWK_RENDERER", "software", 1);
     std::string renderer;
-    const std::string said = OpenWindow(renderer);
+    const std::string said = OpenWindow(renderer, "software", "1");
     const std::string line = "renderer: software (as BWK_RENDERER asks)\n";
     EXPECT_EQ(said.size() - said.find(line), line.size()) << said;
     EXPECT_EQ(said.find("\n"), said.size() - 1) << said;
@@ -82,9 +76,8 @@ TEST_F(RendererSettingTest, VerboseSaysTheChoiceOnce) {
 }
 
 TEST_F(RendererSettingTest, ForcedAcceleratedWithoutOneDrawsInSoftwareAndSaysWhy) {
-    setenv("BWK_RENDERER", "accelerated", 1);
     std::string renderer;
-    const std::string said = OpenWindow(renderer);
+    const std::string said = OpenWindow(renderer, "accelerated", nullptr);
     EXPECT_EQ(renderer, "software");
     EXPECT_NE(said.find("BWK_RENDERER=accelerated, but there is no accelerated renderer"),
               std::string::npos)
@@ -92,9 +85,8 @@ TEST_F(RendererSettingTest, ForcedAcceleratedWithoutOneDrawsInSoftwareAndSaysWhy
 }
 
 TEST_F(RendererSettingTest, UnknownSettingIsNamedAndIgnored) {
-    setenv("BWK_RENDERER", "fast", 1);
     std::string renderer;
-    const std::string said = OpenWindow(renderer);
+    const std::string said = OpenWindow(renderer, "fast", "0");
     EXPECT_NE(said.find("BWK_RENDERER=fast is neither software nor accelerated; the renderer is "
                         "chosen as usual\n"),
               std::string::npos)
