@@ -74,16 +74,20 @@ void MeasureStartUp(const Options& options, const std::string& driver, const fs:
     const std::vector<std::string> tool = {BWK_TOOL_PATH, "--data-dir", folder.string()};
     const std::vector<std::string> bare = {"/proc/self/exe", "--bare-first-frame"};
     RunProgram(tool, environment);  // warms the file cache; not counted
-    std::vector<double> toolMs, bareMs;
+    std::vector<double> toolMs, bareMs, toolMiB, bareMiB;
     for (int round = 0; round < options.rounds; ++round) {
         const ChildRun toolRun = RunProgram(tool, environment);
         const ChildRun bareRun = RunProgram(bare, environment);
         if (!toolRun.ok || !bareRun.ok) return report.Failed("start-up (" + driver + ")");
         toolMs.push_back(toolRun.cpuSeconds * 1000);
         bareMs.push_back(bareRun.cpuSeconds * 1000);
+        toolMiB.push_back(toolRun.peakMiB);
+        bareMiB.push_back(bareRun.peakMiB);
     }
     Goal goal = driver == "dummy" ? Goal::Below(150, "ms") : Goal::None();
     report.Add("start-up to the first frame, CPU (" + driver + ")", "ms", toolMs, bareMs, goal);
+    report.Add("peak resident to the first frame (" + driver + ")", "MiB", toolMiB, bareMiB,
+               Goal::Below(80, "MiB"));
 }
 
 void MeasureDisplayFigures(const Options& options, const std::string& driver, Report& report) {

@@ -40,7 +40,7 @@ public:
         const std::vector<int>& offered =
             catalogue.offered[(switches.range49to60 ? 1 : 0) + (switches.range62Up ? 2 : 0)];
         entries_.resize(offered.size(), boost::container::default_init);
-        std::copy(offered.begin(), offered.end(), entries_.begin());
+        std::copy(offered.begin(), offered.end(), entries_.data());
     }
 
     int WeightOf(int card) const { return catalogue_.WeightOf(card); }
@@ -179,13 +179,19 @@ bool FillFreeSlots(Generation& run) {
 // sort, since the few cards do not warrant the buffer of std::stable_sort.
 void SortByWeight(Generation& run) {
     auto& cards = run.drawn;
+    std::array<int, kMostDrawnCards> weights;
+    for (size_t index = 0; index < cards.size(); ++index)
+        weights[index] = run.pool.WeightOf(cards[index]);
     for (size_t next = 1; next < cards.size(); ++next) {
         const int card = cards[next];
-        const int weight = run.pool.WeightOf(card);
+        const int weight = weights[next];
         size_t hole = next;
-        for (; hole > 0 && run.pool.WeightOf(cards[hole - 1]) > weight; --hole)
+        for (; hole > 0 && weights[hole - 1] > weight; --hole) {
             cards[hole] = cards[hole - 1];
+            weights[hole] = weights[hole - 1];
+        }
         cards[hole] = card;
+        weights[hole] = weight;
     }
 }
 
