@@ -9,6 +9,8 @@
 #include "shell/current_instance.h"
 #include "shell/shift_jis_text.h"
 
+const char kToolFontPath[] = "Baggage/Font/yasashisa.ttf";
+
 namespace {
 
 void DeleteTable(ImageTable& table) {
@@ -61,8 +63,20 @@ void CImageManagerEX::LoadTable(const char* pattern, ImageTable& table) {
 
 int CImageManagerEX::LoadFontFile(const char* path) {
     std::vector<unsigned char> data;
-    if (ReadWholeFile(path, data) && kit::AddPrivateFont(data.data(), data.size()) == 0) return 1;
-    ErrorBox(ShiftJisFormat("フォントデータの読み込みに失敗しました：\n%s"), path);
+    const int added =
+        ReadWholeFile(path, data) ? kit::AddPrivateFont(data.data(), data.size()) : -1;
+    if (added == 0) return 1;
+    const char* reason =
+        added == kit::kFontDrawsNothing
+            ? ShiftJis("\n文字を描けないフォントです（ファイルが途中で切れていませんか）。").c_str()
+            : "";
+    const std::string substitute = kit::FindSystemFontFile();
+    const std::string instead =
+        substitute.empty()
+            ? ShiftJis("代わりのフォントも見つからないため、文字は表示されません。")
+            : FormatString(ShiftJisFormat("代わりに %s を使います。"), substitute.c_str());
+    ErrorBox(ShiftJisFormat("フォントデータの読み込みに失敗しました：\n%s%s\n%s"), path, reason,
+             instead.c_str());
     return 0;
 }
 
@@ -73,7 +87,7 @@ void CImageManagerEX::LoadImages(int32_t mode) {
     LoadRange("Melodies/Card/c%03d.png", 60, 78, cardImages);
     LoadTable("Holster/Card/c%03d.png", holsterImages);
     LoadTable("Book/ui/dl%02d.png", uiImages);
-    LoadFontFile("Baggage/Font/yasashisa.ttf");
+    LoadFontFile(kToolFontPath);
     largeFont = CreateToolFont(16);
     smallFont = CreateToolFont(11);
 }

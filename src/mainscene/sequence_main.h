@@ -19,6 +19,7 @@ class CButtonObject;
 class CRenderObject;
 class CTextButton;
 namespace sqmain {
+class CCardlist;
 class CGenerator;
 class CMainBase;
 }
@@ -60,12 +61,18 @@ public:
 
     // Shows what a command did in the top bar; a refusal also goes to stderr.
     void ShowNotice(const std::string& text, int32_t frames = kShortNoticeFrames);
-    void ShowRefusal(const std::string& text);
+    void ShowRefusal(const std::string& text, int32_t frames = kLongNoticeFrames);
     static constexpr int32_t kShortNoticeFrames = 150;
     static constexpr int32_t kLongNoticeFrames = 300;
+    // A warning at start stays long enough to be read twice.
+    static constexpr int32_t kWarningFrames = 900;
+    // Where the list of the database file ended; a save keeps a copy of the
+    // file first while the list ended early.
+    SupplyListEnd supplyListEnd;
     WorkTracker tracker;
     sqmain::CGenerator* generator = nullptr;
     sqmain::CMainBase* mainBase = nullptr;
+    sqmain::CCardlist* cardList = nullptr;
     CButtonObject* saveButton = nullptr;
     CButtonObject* quitButton = nullptr;
     CButtonObject* reflectButton = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <boost/container/small_vector.hpp>
 #include <boost/container/static_vector.hpp>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -92,7 +93,8 @@ struct Generation {
 
 struct RulesState {
     int quota = 0;
-    int weightSum = 0;
+    // Weights come from the card master as any 32-bit number; their sum may not fit one.
+    std::int64_t weightSum = 0;
     bool optionalPresent = false;
     bool aPresent = false;
     bool bPresent = false;

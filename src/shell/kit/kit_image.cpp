@@ -2,13 +2,14 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "internal/kit_state.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_resource.h"
-#include "internal/kit_state.h"
 
 namespace kit {
 namespace {
@@ -48,11 +49,30 @@ bool IsOversizedPng(const std::vector<unsigned char>& bytes) {
     return BigEndian32(&bytes[16]) > kMaxPictureSide || BigEndian32(&bytes[20]) > kMaxPictureSide;
 }
 
+// A picture that is there but cannot be used is left out, with a line on
+// stderr that names it (the decoder's own complaints name no file).
+void ReportUnusablePicture(const std::string& path, const std::string& reason) {
+    const std::string& name = Settings().programName;
+    std::fprintf(stderr, "%s%sthe picture %s cannot be used and is left out: %s\n", name.c_str(),
+                 name.empty() ? "" : ": ", path.c_str(), reason.c_str());
+}
+
 SDL_Surface* DecodePicture(const std::string& path) {
     auto bytes = ReadResource(path);
-    if (!bytes || bytes->empty() || IsOversizedPng(*bytes)) return nullptr;
+    if (!bytes) return nullptr;
+    if (bytes->empty()) {
+        ReportUnusablePicture(path, "the file is empty");
+        return nullptr;
+    }
+    if (IsOversizedPng(*bytes)) {
+        const std::string limit = std::to_string(kMaxPictureSide);
+        ReportUnusablePicture(path, "larger than " + limit + " x " + limit + " pixels");
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) ReportUnusablePicture(path, SDL_GetError());
+    return surface;
 }
 
 }  // namespace
