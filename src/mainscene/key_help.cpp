@@ -31,6 +31,7 @@ constexpr HelpLine kKeyLines[] = {
     {u8"Ctrl+Z", u8"元に戻す"},
     {u8"Ctrl+Y, Ctrl+Shift+Z", u8"やり直す"},
     {u8"Ctrl+C / Ctrl+V", u8"コピー / 貼り付け"},
+    {u8"Ctrl+E", u8"サプライの画像を保存"},
     {u8"Ctrl+= / Ctrl+-", u8"ウィンドウを大きく / 小さく"},
     {u8"Ctrl+Home", u8"ウィンドウを元の大きさに"},
     {u8"Ctrl+Q", u8"終了"},
