@@ -20,6 +20,7 @@ void FillCatalogue() {
         ComputeOrderKeys(*card);
         cardCatalogue.emplace(number, card);
     }
+    NoteCardCatalogueChange();
 }
 
 void Generate(benchmark::State& state, bool rules) {

@@ -59,7 +59,10 @@ const char* const kUsage =
     "  Ctrl+Home       restore the window size\n"
     "\n"
     "Environment:\n"
-    "  BWK_ARCHIVE_KEY  key of the resource archives (default: the built-in key)\n";
+    "  BWK_ARCHIVE_KEY  key of the resource archives (default: the built-in key)\n"
+    "  BWK_RENDERER     software or accelerated: draw with that renderer (default:\n"
+    "                   the accelerated one, unless it runs on the CPU)\n"
+    "  BWK_VERBOSE      1: say on stderr which renderer draws, and why\n";
 
 int UsageError(const char* message, const char* argument) {
     std::fprintf(stderr, "bwk-supply-maker: %s%s\n%s", message, argument, kUsage);

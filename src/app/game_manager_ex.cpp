@@ -5,6 +5,7 @@
 #include "app/missing_data_files.h"
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
+#include "app/start_window_size.h"
 #include "app/stale_temporary_files.h"
 #include "data/config.h"
 #include "data/session_file.h"
@@ -33,6 +34,7 @@ int CGameManagerEX::setupAfterInit() {
 void CGameManagerEX::loadSettings() {
     ExitIfDataFilesMissing();
     ProcessObjects::Current().config->ReadSettings();
+    ApplyStartWindowSize();
 }
 void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }
 void CGameManagerEX::createScene() { SceneHolder().CreateScene(std::make_unique<Sequence_Main>()); }

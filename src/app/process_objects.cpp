@@ -20,6 +20,7 @@ ProcessObjects::ProcessObjects() {
     input = std::make_unique<CInputManager>();
     sceneHolder = std::make_unique<CSceneHolder>();
     CurrentInstance<CImageManagerEX>::Set(imageManager.get());
+    CurrentInstance<CConfigEX>::Set(config.get());
     CurrentInstance<CInputManager>::Set(input.get());
     CurrentInstance<CSceneHolder>::Set(sceneHolder.get());
     current = this;
@@ -30,6 +31,7 @@ ProcessObjects::~ProcessObjects() {
     sceneHolder.reset();
     CurrentInstance<CInputManager>::Clear(input.get());
     input.reset();
+    CurrentInstance<CConfigEX>::Clear(config.get());
     config.reset();
     CurrentInstance<CImageManagerEX>::Clear(imageManager.get());
     imageManager.reset();

@@ -18,6 +18,8 @@ const char kCardMasterFallbackPath[] = "Historia/Note/CardDataMaster.csv";
 
 namespace {
 
+std::uint64_t catalogueVersion = 0;
+
 const int kHeaderLines = 2;
 const size_t kFieldCount = 15;
 const std::uint32_t kFlagGroup1 = 0x20;
@@ -73,6 +75,10 @@ bool HoldsLineFeed(const std::vector<std::string>& row) {
 
 int cardCount() { return static_cast<int>(cardCatalogue.size()); }
 
+std::uint64_t CardCatalogueVersion() { return catalogueVersion; }
+
+void NoteCardCatalogueChange() { ++catalogueVersion; }
+
 boost::shared_ptr<CCardData> FindCard(std::int32_t number) {
     auto found = cardCatalogue.find(number);
     return found == cardCatalogue.end() ? boost::shared_ptr<CCardData>() : found->second;
@@ -93,6 +99,7 @@ void LoadCardCatalogue() {
     }
     if (loaded.empty()) ExitWithoutCards(file, rowStatus == 0 ? &row : nullptr);
     cardCatalogue.swap(loaded);
+    NoteCardCatalogueChange();
 }
 
 void ComputeOrderKeys(CCardData& card) {

@@ -23,6 +23,11 @@ using CardCatalogue = std::map<std::int32_t, boost::shared_ptr<CCardData>>;
 extern CardCatalogue cardCatalogue;
 
 int cardCount();
+// Steps each time LoadCardCatalogue replaces the catalogue and on
+// NoteCardCatalogueChange(), which code that changes cardCatalogue in another
+// way calls; tables built from the catalogue are rebuilt when it moves.
+std::uint64_t CardCatalogueVersion();
+void NoteCardCatalogueChange();
 // The record of the number, or an empty pointer; never adds an entry.
 boost::shared_ptr<CCardData> FindCard(std::int32_t number);
 

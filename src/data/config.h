@@ -1,6 +1,7 @@
 #pragma once
 // The user's settings, read once at start-up from BwkSupplyMaker.ini in the
-// working directory. The file is never written.
+// working directory. A setting the user changes in the tool is written back
+// into the file, whose other lines stay as they were.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     std::int32_t IntValue(int index) const { return intValues[index]; }
     const std::string& TextValue(int index) const { return textValues[index]; }
     const std::string& IniPath() const { return iniPath; }
+    // Writes the text setting of the index into the file (made when missing)
+    // and keeps it as the setting's value; false when the file could not be
+    // written, with the value then unchanged.
+    bool StoreText(int index, const std::string& value);
 
 protected:
     virtual void RegisterSettings() {}
@@ -37,8 +42,8 @@ protected:
     // An integer setting of the section "SYSTEM" with the default 160, read
     // into intValues[index] (index 0..2).
     void AddIntSetting(const char* key, int index);
-    // A text setting read into textValues[0].
-    void AddTextSetting(const char* section, const char* key, const char* defaultText);
+    // A text setting read into textValues[index] (index 0..1).
+    void AddTextSetting(const char* section, const char* key, const char* defaultText, int index);
 
     std::vector<SettingEntry> entries;
     std::int32_t intValues[3] = {};
@@ -53,7 +58,13 @@ public:
     std::int32_t VolumeSe() const { return intValues[1]; }
     std::int32_t AutoUpdate() const { return intValues[2]; }
     const std::string& UserName() const { return textValues[0]; }
+    // The window's size factor as text ("1.5"); empty while none is stored.
+    const std::string& WindowSizeText() const { return textValues[1]; }
+    bool StoreWindowSizeText(const std::string& text) { return StoreText(1, text); }
 
 protected:
     void RegisterSettings() override;
 };
+
+// The settings of the running program; set by whoever makes it.
+CConfigEX& Config();

@@ -1,9 +1,11 @@
 #include "data/ini_file.h"
 
+#include <algorithm>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "shell/kit/kit_encoding.h"
 
@@ -97,4 +99,67 @@ std::int32_t ParseIniInteger(const std::string& text) {
         value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
     }
     return static_cast<std::int32_t>(negative ? 0u - value : value);
+}
+
+namespace {
+
+struct IniLine {
+    size_t begin, end;  // the line's bytes, without its line break
+    std::string text;   // trimmed
+};
+
+std::vector<IniLine> SplitLines(const std::string& contents, size_t from) {
+    std::vector<IniLine> lines;
+    while (from < contents.size()) {
+        size_t end = contents.find('\n', from);
+        if (end == std::string::npos) end = contents.size();
+        lines.push_back({from, end, Trimmed(contents.substr(from, end - from))});
+        from = end + 1;
+    }
+    return lines;
+}
+
+bool IsSectionLine(const IniLine& line) {
+    return !line.text.empty() && line.text[0] == '[' && line.text.find(']') != std::string::npos;
+}
+
+std::string SectionName(const IniLine& line) {
+    return Trimmed(line.text.substr(1, line.text.find(']') - 1));
+}
+
+bool IsKeyLine(const IniLine& line, const std::string& key) {
+    if (line.text.empty() || line.text[0] == ';' || IsSectionLine(line)) return false;
+    return boost::algorithm::iequals(Trimmed(line.text.substr(0, line.text.find('='))), key);
+}
+
+}  // namespace
+
+std::string WithIniValue(const std::string& contents, const std::string& section,
+                         const std::string& key, const std::string& value) {
+    const std::string lineBreak = contents.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    const std::string keyLine = key + "=" + value;
+    const size_t start = boost::algorithm::starts_with(contents, kUtf8ByteOrderMark)
+                             ? sizeof kUtf8ByteOrderMark - 1
+                             : 0;
+    const std::vector<IniLine> lines = SplitLines(contents, start);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        if (!IsSectionLine(lines[at]) ||
+            !boost::algorithm::iequals(SectionName(lines[at]), section)) {
+            continue;
+        }
+        size_t next = at + 1;
+        for (; next < lines.size() && !IsSectionLine(lines[next]); ++next) {
+            if (!IsKeyLine(lines[next], key)) continue;
+            const bool carriageReturn = contents.compare(lines[next].end - 1, 1, "\r") == 0;
+            return contents.substr(0, lines[next].begin) + keyLine + (carriageReturn ? "\r" : "") +
+                   contents.substr(lines[next].end);
+        }
+        const size_t afterHeader = std::min(lines[at].end + 1, contents.size());
+        const std::string headerBreak = lines[at].end < contents.size() ? "" : lineBreak;
+        return contents.substr(0, afterHeader) + headerBreak + keyLine + lineBreak +
+               contents.substr(afterHeader);
+    }
+    std::string added = contents;
+    if (!added.empty() && added.back() != '\n') added += lineBreak;
+    return added + "[" + section + "]" + lineBreak + keyLine + lineBreak;
 }

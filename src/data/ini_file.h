@@ -1,5 +1,5 @@
 #pragma once
-// A read-only ini settings file. Section and key names match without regard
+// An ini settings file. Section and key names match without regard
 // to case; names and values are trimmed of blanks, one pair of matching quotes
 // around a value is removed, lines starting with ';' are ignored. Text is
 // kept as the file's bytes (Shift-JIS); a file that starts with a UTF-8
@@ -41,3 +41,10 @@ private:
 
 // The integer reading of ReadInt applied to a text.
 std::int32_t ParseIniInteger(const std::string& text);
+
+// The contents of an ini file with the key of the section set to the value:
+// the key's line in the first section of that name is replaced, or a line is
+// added under that section's name, or the section is added at the end.
+// Every other line stays as it was; new lines end as the file's lines do.
+std::string WithIniValue(const std::string& contents, const std::string& section,
+                         const std::string& key, const std::string& value);

@@ -8,14 +8,16 @@
 #include "display/image_manager.h"
 #include "display/render_object.h"
 #include "display/scene_holder.h"
-#include "mainscene/clipboard_keys.h"
 #include "display/text_button.h"
+#include "mainscene/clipboard_keys.h"
+#include "mainscene/key_commands.h"
+#include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/shift_jis_text.h"
-#include "supply/panels/card_list.h"
 #include "supply/generator.h"
+#include "supply/panels/card_list.h"
 #include "supply/panels/generator_panel.h"
 #include "supply/panels/supply_list.h"
 
@@ -34,6 +36,7 @@ enum SceneKey : int32_t {
     kSupplyListKey = 1100,
     kCardListKey = 1200,
     kGeneratorKey = 1300,
+    kKeyHelpKey = 2000,
 };
 
 constexpr int32_t kSavedNoticeFrames = 120;
@@ -112,9 +115,11 @@ void Sequence_Main::BuildDisplayTree() {
     background->x = 512.0f;
     background->y = 256.0f;
     mainBase = AddPanel<sqmain::CMainBase>(this, kMainPanelKey);
-    AddPanel<sqmain::CSupplylist>(this, kSupplyListKey);
+    supplyListPanel = AddPanel<sqmain::CSupplylist>(this, kSupplyListKey);
     cardList = AddPanel<sqmain::CCardlist>(this, kCardListKey);
     generator = AddPanel<sqmain::CGenerator>(this, kGeneratorKey);
+    keyHelp = AddChild(root, kKeyHelpKey,
+                       new sqmain::CKeyHelp(root, static_cast<int32_t>(root->children.size())));
     generateButton = AddSceneButton(kGenerateButtonKey, 23, 24, 25, kEventGenerate,
                                     CButtonObject::kHoverBlend, false, 574, 185, 100, 25);
     quitButton = AddSceneButton(kQuitButtonKey, 20, 19, -1, kEventQuitButton,
@@ -128,6 +133,8 @@ void Sequence_Main::BuildDisplayTree() {
 }
 
 int32_t Sequence_Main::PreUpdate() {
+    keyHelp->TakeInput();
+    nameFieldBusy_ = mainBase->TakesText();
     mainBase->HandleInput();
     NoteChanges();
     return 0;
@@ -140,7 +147,7 @@ int32_t Sequence_Main::Update() {
     reflectButton->HitCheck();
     undoButton->HitCheck();
     redoButton->HitCheck();
-    RaiseHistoryKeyEvents();
+    HandleKeyCommands(*this, nameFieldBusy_ || mainBase->TakesText());
     MoveButtonEvents();
     HandleClipboardKeys(*this);
     return 0;

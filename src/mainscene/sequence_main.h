@@ -21,7 +21,9 @@ class CTextButton;
 namespace sqmain {
 class CCardlist;
 class CGenerator;
+class CKeyHelp;
 class CMainBase;
+class CSupplylist;
 }
 
 class Sequence_Main : public CScene {
@@ -29,7 +31,8 @@ public:
     // Loads the data, builds the screen and brings back the work of the
     // session file, if there is one.
     int32_t Setup() override;
-    // Lets the name entry take its click first, then notes changes.
+    // Lets the key list over the screen, then the name entry take their
+    // input first, then notes changes.
     int32_t PreUpdate() override;
     int32_t Update() override;
     // Notes the frame's changes, then draws.
@@ -72,7 +75,9 @@ public:
     WorkTracker tracker;
     sqmain::CGenerator* generator = nullptr;
     sqmain::CMainBase* mainBase = nullptr;
+    sqmain::CSupplylist* supplyListPanel = nullptr;
     sqmain::CCardlist* cardList = nullptr;
+    sqmain::CKeyHelp* keyHelp = nullptr;
     CButtonObject* saveButton = nullptr;
     CButtonObject* quitButton = nullptr;
     CButtonObject* reflectButton = nullptr;
@@ -100,12 +105,14 @@ private:
     // Undo, redo and the session (sequence_main_history.cpp).
     void RestoreSession();
     void NoteChanges();
-    void RaiseHistoryKeyEvents();
     void Undo();
     void Redo();
     // Puts the work of an undo or redo step in place, or says there is none.
     void ApplyHistoryStep(const std::optional<WorkState>& work, const std::string& done,
                           const std::string& nothing);
     std::vector<unsigned char> SwitchValues() const;
+
+    // The name field took keys at the start of this frame.
+    bool nameFieldBusy_ = false;
     void SetSwitchValues(const std::vector<unsigned char>& values);
 };

@@ -1,5 +1,5 @@
 // The main scene's side of undo, redo and the session file: its work as one
-// value, the keys, the commands and their notices.
+// value, the commands and their notices.
 #include <cstdio>
 #include <optional>
 
@@ -7,10 +7,7 @@
 #include "mainscene/main_base.h"
 #include "mainscene/sequence_main.h"
 #include "shell/event_manager.h"
-#include "shell/input_manager.h"
 #include "shell/kit/kit_encoding.h"
-#include "shell/kit/kit_input.h"
-#include "shell/kit/kit_key_input.h"
 #include "shell/shift_jis_text.h"
 #include "supply/panels/generator_panel.h"
 
@@ -59,21 +56,6 @@ void Sequence_Main::NoteChanges() {
 void Sequence_Main::Release() {
     mainBase->EndEntry();
     tracker.Finish(CurrentSession());
-}
-
-// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo. Not while a name is typed,
-// where the keys belong to the entry.
-void Sequence_Main::RaiseHistoryKeyEvents() {
-    const CInputManager& input = Input();
-    if (input.inputBlocked || input.ctrlCount == 0) return;
-    if (mainBase->state == sqmain::CMainBase::kTypingName || kit::GetActiveKeyInput() > 0) return;
-    const bool shift =
-        input.keyCount[kit::kKeyLeftShift] != 0 || input.keyCount[kit::kKeyRightShift] != 0;
-    const bool zWentDown = input.keyCount[kit::kKeyZ] == 1;
-    if (zWentDown && !shift) RaiseEvent("Sequence_Main::HistoryKeys", __LINE__, kEventUndo, 1);
-    if ((zWentDown && shift) || input.keyCount[kit::kKeyY] == 1) {
-        RaiseEvent("Sequence_Main::HistoryKeys", __LINE__, kEventRedo, 1);
-    }
 }
 
 void Sequence_Main::Undo() {

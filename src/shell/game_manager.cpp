@@ -112,7 +112,7 @@ int CGameManager::update() {
 
 void CGameManager::presentCanvas() {
     kit::SetDrawTarget(kit::kBackBuffer);
-    kit::DrawImageCentredF(512.0f, 256.0f, 1.0, 0.0, canvas, false, false);
+    kit::DrawImageToWindow(canvas);
     kit::PresentFrame();
     kit::SetDrawTarget(canvas);
 }
@@ -132,9 +132,6 @@ void CGameManager::keyCommand() {
     if (input.inputBlocked) return;
     if (input.ctrlCount != 0 && input.keyCount[kit::kKeyQ] == 1) {
         RaiseEvent("CGameManager::keyCommand", 279, kEventQuit, -1);
-    }
-    if (input.ctrlCount != 0 && input.keyCount[kit::kKeyHome] == 1) {
-        kit::SetWindowSizeFactor(1.0, -1.0);
     }
 }
 

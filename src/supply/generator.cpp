@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/container/small_vector.hpp>
+#include <boost/container/static_vector.hpp>
 #include <cstdint>
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "data/card_catalogue.h"
 #include "shell/kit/kit_random.h"
+#include "supply/catalogue_snapshot.h"
 
 namespace {
 
-const int kFirstCard = 18;
+const int kFirstCard = CatalogueSnapshot::kFirstCard;
 const std::array<int, 13> kQuotaCards = {24, 36, 38, 39, 41, 42, 47, 51, 53, 54, 57, 67, 68};
 const std::array<int, 4> kOptionalCards = {44, 45, 46, 55};
 const std::array<int, 4> kRequiredCardsA = {18, 19, 20, 49};
@@ -20,27 +21,30 @@ const std::array<int, 6> kRequiredCardsB = {32, 34, 35, 46, 59, 60};
 const std::array<int, 4> kRuleExclusions = {25, 37, 40, 65};
 const int kSometimesExcluded = 74;
 
+// Room for the drawn cards: the quota cards, one optional card and one card
+// of each required group, or the ten slots.
+const int kMostDrawnCards = 16;
+// Catalogues up to this size are drawn from without allocating.
+const int kUsualCatalogueSize = 128;
+
 template <size_t Size>
 bool Contains(const std::array<int, Size>& group, int card) {
     return std::find(group.begin(), group.end(), card) != group.end();
-}
-
-// Weight of a card known to the catalogue; 0 for a number without a record.
-int WeightOf(int card) {
-    const boost::shared_ptr<CCardData> record = FindCard(card);
-    return record ? record->weight : 0;
 }
 
 // The cards that can still be drawn, one entry per number from 18 to the
 // highest: the number while it is available, 0 once excluded or taken.
 class CandidatePool {
 public:
-    CandidatePool(int highest, const GeneratorSwitches& switches) {
-        for (int number = kFirstCard; number <= highest; ++number) {
-            entries_.push_back(IsOffered(number, switches) ? number : 0);
-        }
+    CandidatePool(const CatalogueSnapshot& catalogue, const GeneratorSwitches& switches)
+        : catalogue_(catalogue) {
+        const std::vector<int>& offered =
+            catalogue.offered[(switches.range49to60 ? 1 : 0) + (switches.range62Up ? 2 : 0)];
+        entries_.resize(offered.size(), boost::container::default_init);
+        std::copy(offered.begin(), offered.end(), entries_.data());
     }
 
+    int WeightOf(int card) const { return catalogue_.WeightOf(card); }
     bool IsAvailable(int card) const {
         return card >= kFirstCard && card - kFirstCard < Size() && entries_[card - kFirstCard] > 0;
     }
@@ -61,14 +65,8 @@ public:
     }
 
 private:
-    static bool IsOffered(int number, const GeneratorSwitches& switches) {
-        if (number == 48 || number == 61) return false;
-        if (number >= 49 && number <= 60 && !switches.range49to60) return false;
-        if (number >= 62 && !switches.range62Up) return false;
-        return static_cast<bool>(FindCard(number));
-    }
-
-    std::vector<int> entries_;
+    const CatalogueSnapshot& catalogue_;
+    boost::container::small_vector<int, kUsualCatalogueSize> entries_;
 };
 
 // Draws positions of the group until one names an available card; nothing
@@ -84,9 +82,12 @@ std::optional<int> DrawMember(const std::array<int, Size>& group, const Candidat
 }
 
 struct Generation {
+    Generation(const CatalogueSnapshot& catalogue, const GeneratorSwitches& switches)
+        : pool(catalogue, switches) {}
+
     CandidatePool pool;
-    std::vector<int> lockedCards;
-    std::vector<int> drawn;
+    boost::container::static_vector<int, 10> lockedCards;
+    boost::container::static_vector<int, kMostDrawnCards> drawn;
     int freeSlots = 10;
 };
 
@@ -111,7 +112,7 @@ bool FillQuota(Generation& run, RulesState& state) {
     for (int card : run.lockedCards) {
         auto member = std::find(quotaCards.begin(), quotaCards.end(), card);
         if (member == quotaCards.end()) continue;
-        state.weightSum += WeightOf(card);
+        state.weightSum += run.pool.WeightOf(card);
         *member = 0;
     }
     while (state.weightSum < state.quota) {
@@ -119,7 +120,7 @@ bool FillQuota(Generation& run, RulesState& state) {
         if (!card) return false;
         run.drawn.push_back(*card);
         run.pool.Exclude(*card);
-        state.weightSum += WeightOf(*card);
+        state.weightSum += run.pool.WeightOf(*card);
     }
     for (int card : kQuotaCards) run.pool.Exclude(card);
     return true;
@@ -176,6 +177,26 @@ bool FillFreeSlots(Generation& run) {
     return true;
 }
 
+// Ascending weight, cards of one weight in the order drawn; an insertion
+// sort, since the few cards do not warrant the buffer of std::stable_sort.
+void SortByWeight(Generation& run) {
+    auto& cards = run.drawn;
+    std::array<int, kMostDrawnCards> weights;
+    for (size_t index = 0; index < cards.size(); ++index)
+        weights[index] = run.pool.WeightOf(cards[index]);
+    for (size_t next = 1; next < cards.size(); ++next) {
+        const int card = cards[next];
+        const int weight = weights[next];
+        size_t hole = next;
+        for (; hole > 0 && weights[hole - 1] > weight; --hole) {
+            cards[hole] = cards[hole - 1];
+            weights[hole] = weights[hole - 1];
+        }
+        cards[hole] = card;
+        weights[hole] = weight;
+    }
+}
+
 }  // namespace
 
 unsigned char& GeneratorSwitches::operator[](int k) {
@@ -188,7 +209,7 @@ unsigned char GeneratorSwitches::operator[](int k) const {
 }
 
 bool GenerateSupply(CSupplyData& supply, const GeneratorSwitches& switches) {
-    Generation run{CandidatePool(cardCount(), switches), {}, {}, 10};
+    Generation run(CurrentCatalogueSnapshot(), switches);
     for (int slot = 0; slot < 10; ++slot) {
         if (!switches.slotLock[slot]) continue;
         run.pool.Exclude(supply.cards[slot]);
@@ -198,8 +219,7 @@ bool GenerateSupply(CSupplyData& supply, const GeneratorSwitches& switches) {
     if (run.freeSlots == 0) return false;
     if (switches.compositionRules && !ApplyCompositionRules(run)) return false;
     if (!FillFreeSlots(run)) return false;
-    std::stable_sort(run.drawn.begin(), run.drawn.end(),
-                     [](int a, int b) { return WeightOf(a) < WeightOf(b); });
+    SortByWeight(run);
     auto next = run.drawn.begin();
     for (int slot = 0; slot < 10; ++slot) {
         if (switches.slotLock[slot]) continue;

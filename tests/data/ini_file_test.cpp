@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parameter_names.h"
 #include "scoped_data_folder.h"
 #include "shell/shift_jis_text.h"
 
@@ -93,5 +94,42 @@ TEST(IniFileLoad, MissingFileReadsAsEmpty) {
     ScopedDataFolder folder;
     EXPECT_EQ(IniFile::Load("absent.ini").ReadInt("SYSTEM", "VOLUME_SE", 160), 160);
 }
+
+struct WriteCase {
+    const char* name;
+    const char* before;
+    const char* after;  // with WINDOW's SIZE set to 2
+};
+
+void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
+
+class IniWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, SetsTheValueAndKeepsEveryOtherLine) {
+    const std::string after = WithIniValue(GetParam().before, "WINDOW", "SIZE", "2");
+    EXPECT_EQ(after, GetParam().after);
+    const bool byteOrderMark = after.rfind("\xEF\xBB\xBF", 0) == 0;
+    EXPECT_EQ(IniFile::Parse(after.substr(byteOrderMark ? 3 : 0)).ReadText("WINDOW", "SIZE", ""),
+              "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWrite,
+    testing::Values(
+        WriteCase{"EmptyFile", "", "[WINDOW]\nSIZE=2\n"},
+        WriteCase{"OtherSectionWithCrLf", "[USER]\r\nNAME=me\r\n",
+                  "[USER]\r\nNAME=me\r\n[WINDOW]\r\nSIZE=2\r\n"},
+        WriteCase{"LastLineWithoutBreak", "[USER]\nNAME=me", "[USER]\nNAME=me\n[WINDOW]\nSIZE=2\n"},
+        WriteCase{"ReplacesTheValueInPlace", "[window]\r\n size = 1.5 \r\n[USER]\r\nNAME=me\r\n",
+                  "[window]\r\nSIZE=2\r\n[USER]\r\nNAME=me\r\n"},
+        WriteCase{"AddsTheKeyUnderItsSection", "[WINDOW]\n; kept\n[USER]\nSIZE=9\n",
+                  "[WINDOW]\nSIZE=2\n; kept\n[USER]\nSIZE=9\n"},
+        WriteCase{"SectionHeaderOnTheLastLine", "[WINDOW]", "[WINDOW]\nSIZE=2\n"},
+        WriteCase{"CommentedKeyStays", "[WINDOW]\n;SIZE=3\n", "[WINDOW]\nSIZE=2\n;SIZE=3\n"},
+        WriteCase{"OnlyTheFirstSectionOfTheName", "[WINDOW]\nSIZE=1\n[WINDOW]\nSIZE=3\n",
+                  "[WINDOW]\nSIZE=2\n[WINDOW]\nSIZE=3\n"},
+        WriteCase{"AfterAByteOrderMark", "\xEF\xBB\xBF[WINDOW]\nSIZE=1\n",
+                  "\xEF\xBB\xBF[WINDOW]\nSIZE=2\n"}),
+    RowName());
 
 }  // namespace

@@ -282,6 +282,7 @@ TEST_F(GeneratorTest, LockedNumbersOutsideThePoolStay) {
 TEST_F(GeneratorTest, CardsWithoutARecordAreNeverGenerated) {
     cardCatalogue.erase(30);
     cardCatalogue.erase(33);
+    NoteCardCatalogueChange();
     for (unsigned char rules : {1, 0}) {
         GeneratorSwitches switches;
         switches.compositionRules = rules;
@@ -292,6 +293,19 @@ TEST_F(GeneratorTest, CardsWithoutARecordAreNeverGenerated) {
         }
     }
     EXPECT_EQ(cardCount(), 78);
+}
+
+TEST_F(GeneratorTest, DrawsReadTheCatalogueAsItIsNow) {
+    Generate(1, GeneratorSwitches());
+    // Group A made the lightest: the rules' card of group A comes first.
+    for (int card : kRequiredA) PutCard(card, 1);
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        EXPECT_TRUE(In(kRequiredA, Generate(seed, GeneratorSwitches()).cards[0])) << seed;
+    }
+    // Emptied without a note of the change: nothing can be drawn.
+    cardCatalogue.clear();
+    CSupplyData supply;
+    EXPECT_FALSE(GenerateSupply(supply, GeneratorSwitches()));
 }
 
 TEST_F(GeneratorTest, SmallestCatalogueThatFillsTenSlots) {

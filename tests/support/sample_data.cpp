@@ -29,6 +29,7 @@ std::string SampleCardMaster(int count) {
 
 void FillSampleCatalogue(int count) {
     cardCatalogue.clear();
+    NoteCardCatalogueChange();
     for (int number = 1; number <= count; ++number) PutCard(number, SampleWeight(number));
 }
 
@@ -39,6 +40,7 @@ void PutCard(int number, int weight) {
     card->weight = weight;
     ComputeOrderKeys(*card);
     cardCatalogue[number] = card;
+    NoteCardCatalogueChange();
 }
 
 CSupplyData Supply(const std::string& name, int firstCard) {

@@ -206,6 +206,19 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     return SDL_RenderGeometry(Renderer(), texture, vertices, 4, indices, 6) == 0 ? 0 : -1;
 }
 
+int DrawImageToWindow(int image) {
+    SDL_Texture* texture = FindTexture(image);
+    if (!texture || !Renderer()) return -1;
+    const KitState& state = State();
+    const bool whole = state.sizeFactorX == std::floor(state.sizeFactorX) &&
+                       state.sizeFactorY == std::floor(state.sizeFactorY);
+    SDL_SetTextureScaleMode(texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return SDL_RenderCopy(Renderer(), texture, nullptr, nullptr) == 0 ? 0 : -1;
+}
+
 int DrawPictureFile(int x, int y, const std::string& path, bool transparent) {
     int image = LoadImage(path);
     if (image < 0) return -1;

@@ -47,6 +47,10 @@ int DrawImageAboutPivot(int x, int y, int pivotX, int pivotY, double scale, doub
                         int image, bool transparent, bool mirror);
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
                   bool transparent);
+// Copies a canvas-sized image over the whole back buffer, so that it fills
+// the window at any size factor: pixel for pixel (nearest) at whole factors,
+// smoothed (linear) between them.
+int DrawImageToWindow(int image);
 // Loads, draws with its top-left corner at (x, y) and releases a picture.
 int DrawPictureFile(int x, int y, const std::string& path, bool transparent);
 

@@ -10,6 +10,7 @@
 
 #include "internal/kit_message_window.h"
 #include "internal/kit_state.h"
+#include "internal/renderer_creation.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
 #include "shell/kit/kit_resource.h"
@@ -110,10 +111,7 @@ int Initialize() {
                                     SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                     WindowFlags());
     if (!state.window) return Fail("cannot open a window");
-    Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
-    if (settings.waitForVerticalSync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-    state.renderer = SDL_CreateRenderer(state.window, -1, rendererFlags);
-    if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
+    state.renderer = CreateRenderer(state.window, settings.waitForVerticalSync);
     if (!state.renderer) {
         SDL_DestroyWindow(state.window);
         state.window = nullptr;
@@ -188,6 +186,7 @@ void SetWindowSizeFactor(double horizontal, double vertical) {
     if (!state.window) return;
     SDL_SetWindowSize(state.window, static_cast<int>(std::lround(Settings().width * horizontal)),
                       static_cast<int>(std::lround(Settings().height * vertical)));
+    KeepWindowOnScreen();
 }
 
 void GetWindowSizeFactor(double* horizontal, double* vertical) {

@@ -38,8 +38,14 @@ void End();
 bool IsWindowActive();
 // Scales the window's client area; a negative vertical factor takes the
 // horizontal one. The canvas keeps its 1024 x 512 pixels.
+// The window moves as far as it must to stay on the screen's usable area.
 void SetWindowSizeFactor(double horizontal, double vertical);
 void GetWindowSizeFactor(double* horizontal, double* vertical);
+// The screen that shows the window, in pixels; 0 x 0 before Initialize.
+void GetScreenSize(int* width, int* height);
+// The part of that screen a window may take (without panels and docks),
+// less the frame the window system puts around the window.
+void GetUsableScreenSize(int* width, int* height);
 
 // An error message box with the caption "ERROR" owned by the window; the text
 // (Shift-JIS) also goes to stderr as UTF-8.

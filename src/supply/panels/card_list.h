@@ -27,6 +27,9 @@ public:
     int32_t Update() override;
     int32_t Draw() override;
 
+    // Opens the picker on slot (0..9), as a click on the slot does.
+    void OpenPicker(int32_t slot);
+    void ClosePicker();
     // The open picker takes typed text, Backspace, Left, Right, Enter and
     // Escape: no other part of the tool may act on them.
     bool TakesKeys() const;
@@ -58,8 +61,6 @@ private:
     void UpdateOpen();
     void UpdateOpenBand();
     void ToggleSortMode();
-    void OpenPicker(int32_t slot);
-    void ClosePicker();
     void RaisePreviewFade();
     void LowerPreviewFade();
     // The clamped position in shownCards under the mouse; -1 when empty.

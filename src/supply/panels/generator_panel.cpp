@@ -26,13 +26,18 @@ CGenerator::CGenerator(CDisplayObject* parent, int32_t ordinal) : CDisplayObject
 int32_t CGenerator::Update() {
     const CInputManager& input = Input();
     if (input.inputBlocked || !input.leftClicked) return 0;
-    for (GeneratorSwitch& record : switches) {
-        if (record.Contains(input.mouseX, input.mouseY)) {
-            *record.target = *record.target == 0 ? 1 : 0;
+    for (size_t index = 0; index < switches.size(); ++index) {
+        if (switches[index].Contains(input.mouseX, input.mouseY)) {
+            Toggle(static_cast<int>(index));
             break;
         }
     }
     return 0;
+}
+
+void CGenerator::Toggle(int index) {
+    unsigned char* target = switches.at(index).target;
+    *target = *target == 0 ? 1 : 0;
 }
 
 int32_t CGenerator::Draw() {

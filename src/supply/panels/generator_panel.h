@@ -32,6 +32,8 @@ public:
     // A left click toggles the first switch, in record order, whose rectangle
     // holds the mouse; the click is not consumed.
     int32_t Update() override;
+    // Switches record index on or off: the slot locks are 0..9.
+    void Toggle(int index);
     // A check mark on every switch that is on.
     int32_t Draw() override;
 

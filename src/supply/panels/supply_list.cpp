@@ -24,7 +24,8 @@ constexpr double kFirstRowTop = 32.0;
 constexpr double kHighlightOffset = 10.0;
 constexpr int32_t kHighlightHalfHeight = 15;
 // Holding the mouse above the upper edge or below the lower one scrolls by
-// this many pixels per frame for each pixel past the edge.
+// this many pixels per frame for each pixel past the edge; the lower zone
+// ends where the button row starts.
 constexpr int32_t kUpperScrollEdge = 93;
 constexpr int32_t kLowerScrollEdge = 393;
 constexpr double kEdgeScrollSpeed = 0.2;
@@ -38,6 +39,7 @@ constexpr double kRowReach = 3 * kRowPitch;
 
 constexpr int32_t kButtonY = 474;
 constexpr float kButtonHalfSize = 15.0f;
+constexpr int32_t kButtonRowTop = kButtonY - static_cast<int32_t>(kButtonHalfSize);
 
 bool InColumn(int32_t x) { return kColumnLeft < x && x < kColumnRight; }
 
@@ -85,6 +87,7 @@ int32_t CSupplylist::Update() {
     upButton->HitCheck();
     downButton->HitCheck();
     KeepRowsInView();
+    if (revealSelection_) ScrollToSelection();
     Scroll();
     HoverAndSelect();
     return 0;
@@ -107,7 +110,7 @@ void CSupplylist::Scroll() {
     const double before = scrollY;
     if (input.mouseY < kUpperScrollEdge) {
         if (scrollY < 0.0) scrollY += (kUpperScrollEdge - input.mouseY) * kEdgeScrollSpeed;
-    } else if (input.mouseY > kLowerScrollEdge) {
+    } else if (input.mouseY > kLowerScrollEdge && input.mouseY < kButtonRowTop) {
         if (scrollY > lowest) scrollY -= (input.mouseY - kLowerScrollEdge) * kEdgeScrollSpeed;
     }
     if (!input.inputBlocked) {
@@ -137,7 +140,18 @@ void CSupplylist::HoverAndSelect() {
     if (!input.inputBlocked && input.leftClicked && row >= 0) SelectRow(row);
 }
 
+// A row shows whole when its top lies between the first row's place and the
+// last row's place at the lowest scroll position.
+void CSupplylist::ScrollToSelection() {
+    revealSelection_ = false;
+    const double top = RowTop(scene->selectedIndex);
+    const double lowestTop = kLowestLastRowTop + kFirstRowTop - kRowPitch;
+    if (top < kFirstRowTop) scrollY += kFirstRowTop - top;
+    if (top > lowestTop) scrollY -= top - lowestTop;
+}
+
 void CSupplylist::SelectRow(int32_t row) {
+    if (row < 0 || row >= RowCount()) return;
     scene->selectedIndex = row;
     scene->editSupply = scene->supplyList[row];
     scene->edited = false;

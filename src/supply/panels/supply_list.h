@@ -23,6 +23,12 @@ public:
     int32_t Update() override;
     int32_t Draw() override;
 
+    // Selects the row and loads it into the edit buffer, dropping unreflected
+    // edits, as a click on it does; a row outside the list changes nothing.
+    void SelectRow(int32_t row);
+    // The next Update scrolls, as little as it can, to show the selected row.
+    void RevealSelection() { revealSelection_ = true; }
+
     // Rows move up as it goes negative; 0 shows the first row at the top.
     double scrollY = 0.0;
     // The row under the mouse, -1 for none.
@@ -48,9 +54,11 @@ private:
     void KeepRowsInView();
     void Scroll();
     void HoverAndSelect();
-    void SelectRow(int32_t row);
+    void ScrollToSelection();
     void DrawRow(int32_t index) const;
     void DrawHighlight(int32_t index, uint32_t colour) const;
+
+    bool revealSelection_ = false;
 };
 
 }  // namespace sqmain

@@ -161,6 +161,20 @@ TEST_F(SupplyListTest, HoldingTheMouseNearAnEdgeScrollsInProportionUntilTheBound
     EXPECT_EQ(scene().selectedIndex, 0);
 }
 
+// The buttons reach from y = 459 to 489; resting on them, or anywhere along
+// their row in the column, leaves the list where it is.
+TEST_F(SupplyListTest, ThePointerOnTheButtonRowDoesNotScroll) {
+    Start(20);
+    for (int y : {459, 474, 488}) {
+        program().MoveMouse(kNewButton.x, y);
+        screen->Step(5);
+        EXPECT_DOUBLE_EQ(list->scrollY, 0.0) << "y " << y;
+    }
+    program().MoveMouse(kNewButton.x, 458);
+    screen->Step();
+    EXPECT_DOUBLE_EQ(list->scrollY, -13.0);
+}
+
 TEST_F(SupplyListTest, AShortListDoesNotScrollAtTheLowerEdge) {
     Start(6);
     program().MoveMouse(kListColumnX, 450);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/archive/archive_lookup.h"
@@ -50,6 +51,11 @@ KitState& State();
 // A clock and a sleep that replace the real ones while set; only tests set them.
 extern std::function<int()> clockOverride;
 extern std::function<void(int)> sleepOverride;
+// A screen that replaces the display's while set; only tests set it.
+struct ScreenSizes {
+    int width, height, usableWidth, usableHeight;
+};
+extern std::optional<ScreenSizes> screenOverride;
 
 // The archives that serve resource paths.
 archive::ArchiveLookup& Archives();
@@ -74,5 +80,7 @@ int SdlScancodeFromScanCode(int scanCode);
 // The scan code of an SDL scancode, 0 for keys without one.
 int ScanCodeFromSdl(int sdlScancode);
 int DefaultFontHandle();
+// Moves the window as far as it must to lie on the usable part of its screen.
+void KeepWindowOnScreen();
 
 }  // namespace kit

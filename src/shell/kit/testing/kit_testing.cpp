@@ -14,6 +14,12 @@ void SetTimeSource(std::function<int()> clock, std::function<void(int)> sleep) {
     clockOverride = std::move(clock);
     sleepOverride = std::move(sleep);
 }
+void SetScreenSize(int width, int height, int usableWidth, int usableHeight) {
+    screenOverride = ScreenSizes{width, height, usableWidth, usableHeight};
+}
+
+void ClearScreenSize() { screenOverride.reset(); }
+
 namespace {
 
 // Where the last pushed motion put the mouse: button events carry it, as

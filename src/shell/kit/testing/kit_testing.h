@@ -11,6 +11,11 @@ namespace kit::testing {
 // Replaces the kit's clock and sleep (empty functions restore the real ones).
 void SetTimeSource(std::function<int()> clock, std::function<void(int)> sleep);
 
+// Replaces the screen's size and its usable part as the kit reports them;
+// ClearScreenSize gives the display's own back.
+void SetScreenSize(int width, int height, int usableWidth, int usableHeight);
+void ClearScreenSize();
+
 void PushKey(int scanCode, bool down);
 void PushMouseMove(int x, int y);
 void PushMouseButton(int button, bool down);  // kMouseLeft or kMouseRight

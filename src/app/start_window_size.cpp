@@ -1,0 +1,35 @@
+#include "app/start_window_size.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "data/config.h"
+#include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_system.h"
+#include "shell/window_size.h"
+
+namespace {
+
+// A stored factor that the screen cannot hold gives way to the largest one
+// it can.
+double StartFactor(const CConfigEX& config) {
+    const std::string& text = config.WindowSizeText();
+    if (text.empty()) return FirstStartWindowSizeFactor(ScreenSize(), UsableScreenSize());
+    const std::optional<double> stored = ParseWindowSizeFactor(text);
+    if (!stored) {
+        std::fprintf(stderr,
+                     "bwk-supply-maker: %s: [WINDOW] SIZE=%s is not one of 1, 1.25, 1.5, 2, 2.5, "
+                     "3; the window opens at its natural size\n",
+                     config.IniPath().c_str(), kit::Cp932ToUtf8(text).c_str());
+        return 1.0;
+    }
+    return FittingWindowSizeFactor(*stored, UsableScreenSize());
+}
+
+}  // namespace
+
+void ApplyStartWindowSize() {
+    const double factor = StartFactor(Config());
+    if (factor != 1.0) kit::SetWindowSizeFactor(factor, -1.0);
+}
