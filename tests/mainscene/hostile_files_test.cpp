@@ -324,17 +324,12 @@ struct HostileCase {
     // kFatal: a pattern of the message on stderr; kRuns: text that stderr
     // must hold, or nullptr.
     const char* message;
-    // Why the row waits, when the tool does not yet do what it states.
-    const char* waitsFor = nullptr;
 };
 
 void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
 
 const char kCardMasterMessage[] = "CardDataMaster\\.csv";
 const char kDataBaseMessage[] = "Baggage/Misc/SupplyDataBase\\.csv";
-const char kNoCardsYet[] =
-    "a card master without a single card is to end the start with a message naming the file; "
-    "enable this row once that message is in";
 
 const HostileCase kHostileCases[] = {
     // The card master.
@@ -346,7 +341,7 @@ const HostileCase kHostileCases[] = {
      [](SamplePackFolder& f) {
          f.WriteFile(kCardMaster, CrLfLines({"CardDataMaster", "No,Name"}));
      },
-     Outcome::kFatal, kCardMasterMessage, kNoCardsYet},
+     Outcome::kFatal, kCardMasterMessage},
     {"CardMasterLineFeedsOnly",
      [](SamplePackFolder& f) {
          f.WriteFile(kCardMaster, Replaced(f.ReadFile(kCardMaster), "\r\n", "\n"));
@@ -358,7 +353,7 @@ const HostileCase kHostileCases[] = {
      Outcome::kFatal, u8"CardDataMaster\\.csv(.|\n)*32行目の「3 0」"},
     {"CardMasterBinaryGarbage",
      [](SamplePackFolder& f) { f.WriteFile(kCardMaster, Garbage(8192, 1)); }, Outcome::kFatal,
-     kCardMasterMessage, kNoCardsYet},
+     kCardMasterMessage},
     // A zero byte ends the line's row there, and so the table, as a short
     // line does: the cards before it stay.
     {"CardMasterNulInAName",
@@ -513,7 +508,6 @@ protected:
 
 TEST_P(HostileCampaignTest, EndsWithItsMessageOrRunsAndLosesNothing) {
     const HostileCase& row = GetParam();
-    if (row.waitsFor) GTEST_SKIP() << row.waitsFor;
     row.damage(folder);
     const auto before = TreeState(folder.Path());
     if (row.outcome == Outcome::kFatal) {
