@@ -93,6 +93,8 @@ private:
     // Undo, redo and the session (sequence_main_history.cpp).
     void RestoreSession();
     void NoteChanges();
+    // Compares in place, so that a frame where nothing changed copies nothing.
+    bool WorkDiffersFrom(const SessionRecord& seen) const;
     void RaiseHistoryKeyEvents();
     void Undo();
     void Redo();

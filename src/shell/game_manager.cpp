@@ -122,6 +122,8 @@ int CGameManager::draw() {
     drawScene();
     kit::DrawFormattedText(0, 502, kit::MakeColour(255, 255, 255), "[%.1f]", frameTimer->fps);
     presentCanvas();
+    // The pictures left for later are decoded once the first frame shows.
+    kit::DecodeLaterImages();
     if (Input().captureKeyPressed) StallForCaptureKey();
     frameTimer->waitFrame();
     return onDrawEnd() < 0 ? -1 : 0;

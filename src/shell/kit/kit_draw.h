@@ -3,6 +3,7 @@
 // canvas pixels; colours are 0xRRGGBB.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -13,6 +14,15 @@ enum DrawMode { kDrawNearest = 0, kDrawBilinear = 1 };
 
 // Images: handles > 0; -1 when a picture cannot be loaded.
 int LoadImage(const std::string& path);
+// LoadImage for each path, decoding on every core at once.
+std::vector<int> LoadImages(const std::vector<std::string>& paths);
+// For a picture that is not needed at once: -1 when the resource is missing,
+// else a handle at once, whose picture is decoded on a spare core after
+// DecodeLaterImages, or on the spot when it is first drawn or measured. A
+// picture that then cannot be decoded draws nothing and has no size.
+int LoadImageLater(const std::string& path);
+// Starts decoding, on the spare cores, every picture loaded for later so far.
+void DecodeLaterImages();
 int DeleteImage(int image);
 void DeleteAllImages();
 int GetImageSize(int image, int* width, int* height);

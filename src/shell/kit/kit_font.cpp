@@ -9,10 +9,11 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "shell/kit/kit_encoding.h"
 #include "internal/kit_state.h"
+#include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_text.h"
 
 namespace kit {
@@ -127,11 +128,10 @@ int DefaultFont() {
 
 }  // namespace
 
-int AddPrivateFont(const void* data, size_t size) {
-    if (!State().initialized || size == 0) return -1;
+int AddPrivateFont(std::vector<unsigned char> data) {
+    if (!State().initialized || data.empty()) return -1;
     auto face = std::make_unique<PrivateFace>();
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    face->data.assign(bytes, bytes + size);
+    face->data = std::move(data);
     SDL_RWops* stream = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
     TTF_Font* probe = TTF_OpenFontRW(stream, 1, 12);
     if (!probe) return -1;

@@ -7,8 +7,9 @@
 namespace kit {
 
 // Makes the TrueType data a font face that CreateFont finds by its family
-// name. 0 on success, -1 when the data is not a usable font.
-int AddPrivateFont(const void* data, size_t size);
+// name; the face keeps the data. 0 on success, -1 when the data is not a
+// usable font.
+int AddPrivateFont(std::vector<unsigned char> data);
 // A font of the face (Shift-JIS name) at the pixel size, with an edge of
 // edgeSize pixels. A face that no font is known by falls back to the last
 // private font added, then to the kit's own font. -1 on failure.
