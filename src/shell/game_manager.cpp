@@ -62,6 +62,7 @@ void CGameManager::makeCanvas() {
     kit::SetDrawableImageCreation(true);
     canvas = kit::MakeImage(kCanvasWidth, kCanvasHeight, false);
     kit::SetDrawableImageCreation(false);
+    kit::CacheUnchangedDrawing(canvas);
     kit::SetDrawTarget(canvas);
 }
 

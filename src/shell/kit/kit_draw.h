@@ -39,6 +39,11 @@ int PresentFrame();
 void SetDrawArea(int x1, int y1, int x2, int y2);
 void ResetDrawArea();
 void SetDrawMode(DrawMode mode);
+// Keeps a copy of what is drawn into target (a drawable image) so that a
+// frame on it, from a clear of it to the next change of draw target, costs
+// one copy for the calls that repeat the last frame's; the pixels are the
+// same as without. 0 stops it.
+void CacheUnchangedDrawing(int target);
 
 void SetBlendMode(int mode, int parameter);
 void SetDrawBrightness(int red, int green, int blue);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "internal/draw_call.h"
 #include "internal/kit_state.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_text.h"
@@ -161,12 +162,14 @@ int CreateFont(const std::string& face, int size, int /*thickness*/, int edgeSiz
 int DeleteFont(int handle) {
     Font* font = FindFont(handle);
     if (!font) return -1;
+    ForgetCachedDrawing();
     CloseFont(*font);
     fonts.erase(handle);
     return 0;
 }
 
 void EndFonts() {
+    ForgetCachedDrawing();
     for (auto& entry : fonts) CloseFont(*entry.second);
     fonts.clear();
     privateFaces.clear();
@@ -179,6 +182,7 @@ void SetSystemFontFiles(const std::vector<std::string>& paths) { systemFontPaths
 int SetFontSpacing(int handle, int spacing) {
     Font* font = FindFont(handle);
     if (!font) return -1;
+    ForgetCachedDrawing();
     font->spacing = spacing;
     return 0;
 }
@@ -195,15 +199,30 @@ int MeasureText(const std::string& text, int handle) {
 
 int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int handle,
                      uint32_t edgeColour) {
-    Font* font = FindFont(handle);
-    if (!font || !State().renderer) return -1;
-    std::u32string codePoints = Cp932ToCodePoints(text);
+    if (!FindFont(handle) || !State().renderer) return -1;
+    DrawCall call;
+    call.kind = DrawCall::kText;
+    call.state = CurrentDrawState();
+    call.handle = handle;
+    call.ints[0] = x, call.ints[1] = y;
+    call.text = text;
+    call.colour = colour;
+    call.edgeColour = edgeColour;
+    return SubmitDrawCall(call);
+}
+
+int DrawTextNow(const DrawCall& call) {
+    Font* font = FindFont(call.handle);
+    if (!font) return -1;
+    const int x = call.ints[0], y = call.ints[1];
+    std::u32string codePoints = Cp932ToCodePoints(call.text);
     if (font->edge) {
         int pen = x;
         for (char32_t codePoint : codePoints) {
             const Glyph& glyph = GlyphOf(*font, codePoint);
             if (glyph.edge) {
-                DrawGlyphTexture(glyph.edge, pen - font->edgeSize, y - font->edgeSize, edgeColour);
+                DrawGlyphTexture(glyph.edge, pen - font->edgeSize, y - font->edgeSize,
+                                 call.edgeColour);
             }
             pen += glyph.advance + font->spacing;
         }
@@ -211,7 +230,7 @@ int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int
     int pen = x;
     for (char32_t codePoint : codePoints) {
         const Glyph& glyph = GlyphOf(*font, codePoint);
-        if (glyph.fill) DrawGlyphTexture(glyph.fill, pen, y, colour);
+        if (glyph.fill) DrawGlyphTexture(glyph.fill, pen, y, call.colour);
         pen += glyph.advance + font->spacing;
     }
     return 0;

@@ -1,10 +1,12 @@
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "internal/draw_call.h"
 #include "internal/kit_state.h"
 #include "internal/picture_jobs.h"
 #include "shell/kit/kit_draw.h"
@@ -17,6 +19,7 @@ struct Image {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    uint64_t revision = 0;  // counts the times the image became the draw target
     // A picture still to be turned into the texture, when first needed.
     std::shared_ptr<PictureJob> pending;
 };
@@ -112,12 +115,14 @@ void DecodeLaterImages() {
 int DeleteImage(int image) {
     auto found = images.find(image);
     if (found == images.end()) return -1;
+    NoteImageDeleted(image);
     if (found->second.texture) SDL_DestroyTexture(found->second.texture);
     images.erase(found);
     return 0;
 }
 
 void DeleteAllImages() {
+    NoteImageDeleted(0);
     LaterWorkers().Stop();
     laterJobs.clear();
     for (auto& entry : images) {
@@ -129,6 +134,16 @@ void DeleteAllImages() {
 void EndImages() {
     DeleteAllImages();
     drawableCreation = false;
+}
+
+void NoteImageDrawnInto(int image) {
+    auto found = images.find(image);
+    if (found != images.end()) found->second.revision += 1;
+}
+
+uint64_t ImageRevision(int image) {
+    auto found = images.find(image);
+    return found == images.end() ? 0 : found->second.revision;
 }
 
 int GetImageSize(int image, int* width, int* height) {
