@@ -46,7 +46,10 @@ public:
     }
 
     int Submit(const DrawCall& call) {
-        if (!recording_) return ExecuteDrawCall(call);
+        if (!recording_) {
+            if (CurrentDrawState().target == target_) targetShowsPrevious_ = false;
+            return ExecuteDrawCall(call);
+        }
         if (holding_) {
             const size_t next = current_.size();
             if (next < previous_.size() && call == previous_[next]) {
@@ -59,16 +62,21 @@ public:
         return ExecuteDrawCall(call);
     }
 
+    // A frame that repeats the last one whole leaves the target as it is.
     void Flush() {
         if (!recording_) return;
-        if (holding_) CatchUp();
+        const bool repeated = current_.size() == previous_.size() && targetShowsPrevious_;
+        if (holding_ && !repeated) CatchUp();
+        holding_ = false;
         previous_.swap(current_);
         current_.clear();
         recording_ = false;
+        targetShowsPrevious_ = true;
     }
 
     void Forget() {
         Flush();
+        targetShowsPrevious_ = false;
         previous_.clear();
         cachedCount_ = 0;
     }
@@ -125,6 +133,7 @@ private:
 
     void Drop() {
         Flush();
+        targetShowsPrevious_ = false;
         if (cache_) SDL_DestroyTexture(cache_);
         cache_ = nullptr;
         previous_.clear();
@@ -138,6 +147,7 @@ private:
     size_t cachedCount_ = 0;          // cache_ holds the result of previous_'s first calls
     bool recording_ = false;
     bool holding_ = false;
+    bool targetShowsPrevious_ = false;  // nothing was drawn on it since the last frame
 };
 
 FrameCache frameCache;
