@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/data_folder_choice.h"
 #include "app/entry_point.h"
 #include "app/pack_command.h"
 #include "app/resource_archives.h"
@@ -20,7 +21,7 @@ namespace {
 // usage form, each further form after "or:", and an entry's description two
 // or more blanks after its name.
 const char* const kUsage =
-    "Usage: bwk-supply-maker [--data-dir DIR]\n"
+    "Usage: bwk-supply-maker [--data-dir DIR | --user-data]\n"
     "  or:  bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules] "
     "[--no-49-60] [--no-62-up] [--lock SLOT=CARD]... [--names | --json]\n"
     "  or:  bwk-supply-maker list [--data-dir DIR | --user-data] [--json]\n"
@@ -31,7 +32,8 @@ const char* const kUsage =
     "\n"
     "Options:\n"
     "  --data-dir DIR  use DIR as the data folder (pictures, font, card master file,\n"
-    "                  supply database); default: the current directory\n"
+    "                  supply database); without this option and --user-data: the\n"
+    "                  current directory when it holds the data, else as --user-data\n"
     "  --user-data     use the user's data folder, ~/.local/share/bwk-supply-maker\n"
     "                  (or under $XDG_DATA_HOME), adding whatever it lacks from the\n"
     "                  sample pack that comes with the program; saved files are kept\n"
@@ -51,6 +53,8 @@ const char* const kUsage =
     "  Ctrl+C          copy the supply being edited to the clipboard as text\n"
     "  Ctrl+V          paste a supply from the clipboard: ten card numbers on the\n"
     "                  last line, or ten card names one per line\n"
+    "  Ctrl+E          save a picture (PNG) of the supply being edited in the\n"
+    "                  pictures folder (xdg-user-dir PICTURES, else ~/Pictures)\n"
     "  Ctrl+Q          quit\n"
     "  Ctrl+Home       restore the window size\n"
     "\n"
@@ -69,18 +73,8 @@ bool ChangeToDataDir(const char* directory) {
     return false;
 }
 
-bool ChangeToUserDataFolder(const char* executable) {
-    const std::string installedPack = InstalledSamplePackPath();
-    auto pack = FindSamplePack(executable, installedPack);
-    if (!pack) {
-        std::fprintf(stderr,
-                     "bwk-supply-maker: no sample pack, neither beside the program nor in %s\n",
-                     installedPack.c_str());
-        return false;
-    }
-    auto folder = PrepareUserDataFolder(*pack);
-    return folder && ChangeToDataDir(folder->c_str());
-}
+// The program's own file, beside which a build tree keeps the sample pack.
+const char* const kExecutable = "/proc/self/exe";
 
 }  // namespace
 
@@ -91,12 +85,12 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (argc >= 2 && std::string(argv[1]) == "list") {
         UseResourceArchives();
-        return RunListCommand(argc - 1, argv + 1,
-                              [] { return ChangeToUserDataFolder("/proc/self/exe"); });
+        return RunListCommand(argc - 1, argv + 1, [] { return EnterUserDataFolder(kExecutable); });
     }
     if (argc >= 2 && std::string(argv[1]) == "pack") {
         return RunPackCommand(argc - 1, argv + 1);
     }
+    bool folderChosen = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -110,13 +104,16 @@ int RunCommandLine(int argc, char** argv) {
         if (argument == "--data-dir") {
             if (i + 1 >= argc) return UsageError("--data-dir needs a folder", "");
             if (!ChangeToDataDir(argv[++i])) return 1;
+            folderChosen = true;
             continue;
         }
         if (argument == "--user-data") {
-            if (!ChangeToUserDataFolder("/proc/self/exe")) return 1;
+            if (!EnterUserDataFolder(kExecutable)) return 1;
+            folderChosen = true;
             continue;
         }
         return UsageError("unknown argument: ", argv[i]);
     }
+    if (!folderChosen) EnterDefaultDataFolder(kExecutable);
     return RunTool();
 }

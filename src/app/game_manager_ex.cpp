@@ -1,13 +1,18 @@
 #include "app/game_manager_ex.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
+#include "app/data_folder_choice.h"
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
 #include "data/config.h"
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
+#include "shell/error_message.h"
 #include "shell/kit/kit.h"
 
 int CGameManagerEX::setupBeforeInit() {
@@ -23,7 +28,14 @@ int CGameManagerEX::setupAfterInit() {
     return 0;
 }
 
-void CGameManagerEX::loadSettings() { ProcessObjects::Current().config->ReadSettings(); }
+// The first read of the data folder; a folder without any data ends the start
+// with a message that says which folder it was and how to choose another.
+void CGameManagerEX::loadSettings() {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    if (!HoldsToolData(".")) ErrorExit("%s", NoDataMessage(folder).c_str());
+    ProcessObjects::Current().config->ReadSettings();
+}
 void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }
 void CGameManagerEX::createScene() { SceneHolder().CreateScene(std::make_unique<Sequence_Main>()); }
 void CGameManagerEX::updateScene() { SceneHolder().UpdateStep(); }

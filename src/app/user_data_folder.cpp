@@ -1,7 +1,11 @@
 #include "app/user_data_folder.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -62,4 +66,21 @@ std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) 
         return std::nullopt;
     }
     return folder.string();
+}
+
+bool EnterUserDataFolder(const std::string& executablePath) {
+    const std::string installedPack = InstalledSamplePackPath();
+    auto pack = FindSamplePack(executablePath, installedPack);
+    if (!pack) {
+        std::fprintf(stderr,
+                     "bwk-supply-maker: no sample pack, neither beside the program nor in %s\n",
+                     installedPack.c_str());
+        return false;
+    }
+    auto folder = PrepareUserDataFolder(*pack);
+    if (!folder) return false;
+    if (chdir(folder->c_str()) == 0) return true;
+    std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", folder->c_str(),
+                 std::strerror(errno));
+    return false;
 }

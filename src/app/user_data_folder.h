@@ -20,3 +20,8 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
 // there, above all the saved supply database, are never touched. Returns
 // the folder, or nothing after a message on stderr when it cannot be made.
 std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack);
+
+// Prepares the user's data folder from the sample pack that came with the
+// program at executablePath and makes it the working directory; false after
+// a message on stderr.
+bool EnterUserDataFolder(const std::string& executablePath);

@@ -23,12 +23,6 @@ void DeleteTable(ImageTable& table) {
     }
 }
 
-int CreateToolFont(int size) {
-    int font = kit::CreateFont(ShiftJis("07やさしさゴシック"), size, 1, 1);
-    kit::SetFontSpacing(font, -2);
-    return font;
-}
-
 // The entries first <= i < end of the table that are still 0.
 std::vector<int> EntriesToLoad(int first, int end, const ImageTable& table) {
     std::vector<int> entries;
@@ -49,6 +43,12 @@ std::vector<std::string> EntryPaths(const char* pattern, const std::vector<int>&
 }
 
 }  // namespace
+
+int CreateToolFont(int size) {
+    int font = kit::CreateFont(ShiftJis("07やさしさゴシック"), size, 1, 1);
+    kit::SetFontSpacing(font, -2);
+    return font;
+}
 
 CImageManager::~CImageManager() { kit::DeleteAllImages(); }
 

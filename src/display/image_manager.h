@@ -58,3 +58,7 @@ enum TextAlign : int32_t { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
 // as the argument of "%s", never as the format.
 void DrawFormatText(int x, int y, uint32_t colour, uint32_t edgeColour, int font, int32_t align,
                     const char* format, ...) __attribute__((format(printf, 7, 8)));
+
+// A font of the tool's face at the pixel size, with a 1-pixel edge; -1 on
+// failure. The caller deletes it with kit::DeleteFont.
+int CreateToolFont(int size);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainscene/main_base.h"
+#include "mainscene/picture_command.h"
 #include "mainscene/sequence_main.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit_clipboard.h"
@@ -27,6 +28,7 @@ void HandleClipboardKeys(Sequence_Main& scene) {
     if (input.inputBlocked || kit::GetActiveKeyInput() >= 0) return;
     if (CtrlKeyWentDown(input, kit::kKeyC)) CopyEditSupply(scene);
     if (CtrlKeyWentDown(input, kit::kKeyV)) PasteIntoEditSupply(scene);
+    if (CtrlKeyWentDown(input, kit::kKeyE)) SaveSupplyPicture(scene);
 }
 
 void CopyEditSupply(Sequence_Main& scene) {

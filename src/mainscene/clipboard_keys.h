@@ -1,7 +1,8 @@
 #pragma once
-// Ctrl+C copies the supply being edited to the clipboard as text; Ctrl+V
-// puts the supply of the clipboard's text into the edit. Neither acts while
-// input is blocked or the name field takes typing. Each shows a notice.
+// The keys that share the supply being edited: Ctrl+C copies it to the
+// clipboard as text, Ctrl+V puts the supply of the clipboard's text into the
+// edit, Ctrl+E writes a picture of it. None acts while input is blocked or
+// the name field takes typing. Each shows a notice.
 class Sequence_Main;
 
 void HandleClipboardKeys(Sequence_Main& scene);

@@ -108,7 +108,7 @@ void Sequence_Main::BuildDisplayTree() {
     background->y = 256.0f;
     mainBase = AddPanel<sqmain::CMainBase>(this, kMainPanelKey);
     AddPanel<sqmain::CSupplylist>(this, kSupplyListKey);
-    AddPanel<sqmain::CCardlist>(this, kCardListKey);
+    cardList = AddPanel<sqmain::CCardlist>(this, kCardListKey);
     generator = AddPanel<sqmain::CGenerator>(this, kGeneratorKey);
     generateButton = AddSceneButton(kGenerateButtonKey, 23, 24, 25, kEventGenerate,
                                     CButtonObject::kHoverBlend, false, 574, 185, 100, 25);

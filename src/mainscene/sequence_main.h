@@ -19,6 +19,7 @@ class CButtonObject;
 class CRenderObject;
 class CTextButton;
 namespace sqmain {
+class CCardlist;
 class CGenerator;
 class CMainBase;
 }
@@ -66,6 +67,7 @@ public:
     WorkTracker tracker;
     sqmain::CGenerator* generator = nullptr;
     sqmain::CMainBase* mainBase = nullptr;
+    sqmain::CCardlist* cardList = nullptr;
     CButtonObject* saveButton = nullptr;
     CButtonObject* quitButton = nullptr;
     CButtonObject* reflectButton = nullptr;

@@ -2,10 +2,13 @@
 // clipboard of the dummy video driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "program_under_test.h"
 #include "sample_data.h"
+#include "screen_layout.h"
 #include "shell/kit/kit_clipboard.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_input.h"
@@ -60,6 +63,24 @@ TEST_F(ClipboardKeysTest, KeysWithoutCtrlDoNothing) {
     ASSERT_TRUE(tool->Step());
     EXPECT_EQ(tool->scene().editSupply, Supply("First", 20));
     EXPECT_FALSE((tool->scene().noticeTimer > 0));
+}
+
+// While the name field takes typing, Ctrl+C and Ctrl+V belong to it: the
+// supply is neither copied nor replaced.
+TEST_F(ClipboardKeysTest, TheSupplyKeysStayOutOfTheNameField) {
+    ASSERT_TRUE(kit::SetClipboardText("30 31 32 33 34 35 36 37 38 39"));
+    tool->ClickAt(layout::kNameArea.x, layout::kNameArea.y);
+    kit::testing::PushTextInput("Typed");
+    ASSERT_TRUE(tool->Step());
+    ASSERT_GE(kit::GetActiveKeyInput(), 0);
+
+    PressCtrl(kit::kKeyC);
+    PressCtrl(kit::kKeyV);
+    EXPECT_NE(kit::GetClipboardText(), FormatSupplyText(Supply("First", 20)));
+    const CSupplyData& edited = tool->scene().editSupply;
+    const CSupplyData first = Supply("First", 20);
+    EXPECT_TRUE(std::equal(std::begin(edited.cards), std::end(edited.cards), first.cards));
+    EXPECT_GE(kit::GetActiveKeyInput(), 0);
 }
 
 }  // namespace

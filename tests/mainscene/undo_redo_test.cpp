@@ -137,12 +137,6 @@ const Refusal kRefusals[] = {
          EXPECT_GT(kit::GetActiveKeyInput(), 0);
          u.Press(kit::kKeyEnter);
      }},
-    {"ANameEntryEndedByEscapeWaitsForEnter",
-     [](UserSession& u) {
-         u.TypeName("Dusk");
-         u.Press(kit::kKeyEscape);
-     },
-     [](UserSession& u) { u.Press(kit::kKeyEnter); }},
     {"TheWindowIsInactive",
      [](UserSession& u) {
          kit::testing::PushFocus(false);

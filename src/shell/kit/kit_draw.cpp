@@ -210,6 +210,8 @@ int SetDrawTarget(int target) {
     return 0;
 }
 
+int GetDrawTarget() { return drawState.target; }
+
 int ClearDrawTarget() {
     if (!Renderer()) return -1;
     NoteClear(drawState.target);

@@ -33,6 +33,7 @@ void SetDrawableImageCreation(bool drawable);
 
 // kBackBuffer or a drawable image. 0 on success.
 int SetDrawTarget(int target);
+int GetDrawTarget();
 int ClearDrawTarget();
 int PresentFrame();
 // Limits drawing to x1 <= x < x2, y1 <= y < y2 of the current target.

@@ -197,6 +197,11 @@ int MeasureText(const std::string& text, int handle) {
     return width;
 }
 
+int GetFontLineHeight(int handle) {
+    Font* font = FindFont(handle);
+    return font ? TTF_FontHeight(font->fill) : 0;
+}
+
 int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int handle,
                      uint32_t edgeColour) {
     if (!FindFont(handle) || !State().renderer) return -1;

@@ -10,6 +10,7 @@ enum ScanCode : int {
     kKeyLeftControl = 29, kKeyLeftShift = 42, kKeyZ = 44, kKeyC = 46, kKeyV = 47,
     kKeyRightShift = 54, kKeyScrollLock = 70, kKeyPadEnter = 156, kKeyRightControl = 157,
     kKeyPrintScreen = 183, kKeyHome = 199,
+    kKeyBackspace = 14, kKeyLeft = 203, kKeyRight = 205, kKeyEnd = 207, kKeyDelete = 211,
 };
 
 enum MouseButton { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };

@@ -1,12 +1,16 @@
-// One-line text entry fed by SDL's text input and editing keys.
+// One-line text entry fed by SDL's text input, text editing and editing keys.
+// Ctrl+V pastes the first line of the clipboard's text as if it were typed.
 #include "shell/kit/kit_key_input.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 
-#include "shell/kit/kit_encoding.h"
+#include "internal/edited_text.h"
 #include "internal/kit_state.h"
+#include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_input.h"
 #include "shell/kit/kit_text.h"
 #include "shell/kit/kit_time.h"
 
@@ -14,12 +18,12 @@ namespace kit {
 namespace {
 
 struct Entry {
-    std::string text;  // Shift-JIS
-    size_t cursor = 0;  // byte offset, always on a character boundary
-    int maxBytes = 0;
+    EditedText edit;
+    std::string composition;  // Shift-JIS, from the input method, not yet committed
     bool cancelAllowed = false;
-    bool singleByteOnly = false;
-    bool digitsOnly = false;
+    bool typingOnly = false;
+    int ending = kTakingText;
+    int scroll = 0;  // pixels the text is moved left to keep the caret in its field
 };
 
 std::map<int, Entry> entries;
@@ -30,6 +34,8 @@ bool cursorBlink = false;
 
 constexpr uint32_t kTextColour = 0xFFFFFF;
 constexpr uint32_t kEdgeColour = 0x424242;
+constexpr SDL_Color kSelectionColour{40, 90, 190, 255};
+constexpr int kCursorWidth = 2;
 constexpr int kBlinkMs = 500;
 
 Entry* Find(int handle) {
@@ -37,83 +43,126 @@ Entry* Find(int handle) {
     return found == entries.end() ? nullptr : &found->second;
 }
 
-// Byte offsets where the characters of a Shift-JIS text begin.
-std::vector<size_t> CharacterStarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t at = 0; at < text.size();) {
-        starts.push_back(at);
-        at += IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-    }
-    return starts;
-}
-
-size_t PreviousBoundary(const std::string& text, size_t cursor) {
-    size_t previous = 0;
-    for (size_t start : CharacterStarts(text)) {
-        if (start >= cursor) break;
-        previous = start;
-    }
-    return previous;
-}
-
-size_t NextBoundary(const std::string& text, size_t cursor) {
-    for (size_t start : CharacterStarts(text)) {
-        if (start > cursor) return start;
-    }
-    return text.size();
-}
-
-bool Accepts(const Entry& entry, const std::string& character) {
-    if (entry.singleByteOnly && character.size() != 1) return false;
-    if (entry.digitsOnly && (character.size() != 1 || character[0] < '0' || character[0] > '9')) {
-        return false;
-    }
-    return static_cast<int>(entry.text.size() + character.size()) <= entry.maxBytes;
-}
-
-void Insert(Entry& entry, const std::string& typed) {
-    std::string cp932 = Utf8ToCp932(typed);
-    for (size_t at = 0; at < cp932.size();) {
-        size_t width = IsCp932LeadByte(static_cast<unsigned char>(cp932[at])) ? 2 : 1;
-        std::string character = cp932.substr(at, width);
-        at += width;
-        if (static_cast<unsigned char>(character[0]) < 0x20) continue;
-        if (!Accepts(entry, character)) continue;
-        entry.text.insert(entry.cursor, character);
-        entry.cursor += character.size();
-    }
-}
-
-void EndEntry() {
+void EndEntry(Entry& entry, int ending) {
+    entry.ending = ending;
+    entry.composition.clear();
     activeEntry = -1;
     SDL_StopTextInput();
 }
 
-void HandleEditingKey(Entry& entry, SDL_Keycode key) {
+bool ControlHeld(const SDL_KeyboardEvent& key) {
+    const auto& keys = State().input.keys;
+    return (key.keysym.mod & KMOD_CTRL) != 0 || keys[kKeyLeftControl] || keys[kKeyRightControl];
+}
+
+void PasteClipboard(Entry& entry) {
+    if (!SDL_HasClipboardText()) return;
+    char* text = SDL_GetClipboardText();
+    if (!text) return;
+    std::string line = text;
+    SDL_free(text);
+    line = line.substr(0, line.find_first_of("\r\n"));
+    entry.edit.Insert(Utf8ToCp932(line));
+}
+
+// Enter, Escape and the caret keys, for entries that are not typing-only.
+void HandleNavigationKey(Entry& entry, SDL_Keycode key) {
     switch (key) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: EndEntry(); break;
-        case SDLK_ESCAPE:
-            if (entry.cancelAllowed) EndEntry();
+        case SDLK_KP_ENTER:
+            EndEntry(entry, kEndedByEnter);
             break;
-        case SDLK_BACKSPACE:
-            if (entry.cursor > 0) {
-                size_t start = PreviousBoundary(entry.text, entry.cursor);
-                entry.text.erase(start, entry.cursor - start);
-                entry.cursor = start;
-            }
+        case SDLK_ESCAPE:
+            if (entry.cancelAllowed) EndEntry(entry, kCancelledByEscape);
             break;
         case SDLK_DELETE:
-            if (entry.cursor < entry.text.size()) {
-                entry.text.erase(entry.cursor, NextBoundary(entry.text, entry.cursor) - entry.cursor);
-            }
+            entry.edit.DeleteForward();
             break;
-        case SDLK_LEFT: entry.cursor = PreviousBoundary(entry.text, entry.cursor); break;
-        case SDLK_RIGHT: entry.cursor = NextBoundary(entry.text, entry.cursor); break;
-        case SDLK_HOME: entry.cursor = 0; break;
-        case SDLK_END: entry.cursor = entry.text.size(); break;
-        default: break;
+        case SDLK_LEFT:
+            entry.edit.MoveLeft();
+            break;
+        case SDLK_RIGHT:
+            entry.edit.MoveRight();
+            break;
+        case SDLK_HOME:
+            entry.edit.MoveHome();
+            break;
+        case SDLK_END:
+            entry.edit.MoveEnd();
+            break;
+        default:
+            break;
     }
+}
+
+void HandleEditingKey(Entry& entry, const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_v && ControlHeld(key)) {
+        PasteClipboard(entry);
+    } else if (key.keysym.sym == SDLK_BACKSPACE) {
+        entry.edit.Backspace();
+    } else if (!entry.typingOnly) {
+        HandleNavigationKey(entry, key.keysym.sym);
+    }
+}
+
+// Where the input method should put its candidate window: under the caret,
+// in window pixels.
+void PlaceInputMethodWindow(int caretX, int y, int height) {
+    static SDL_Rect placed{};
+    const KitState& state = State();
+    SDL_Rect rect{static_cast<int>(caretX * state.sizeFactorX),
+                  static_cast<int>(y * state.sizeFactorY), 1,
+                  static_cast<int>(height * state.sizeFactorY)};
+    if (rect.x == placed.x && rect.y == placed.y && rect.h == placed.h) return;
+    placed = rect;
+    SDL_SetTextInputRect(&rect);
+}
+
+void FillRect(int x, int y, int width, int height, SDL_Color colour) {
+    SDL_Renderer* renderer = State().renderer;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_Rect rect{x, y, width, height};
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+// Keeps the caret (at caretX from the text's start) within width pixels.
+void ScrollToCaret(Entry& entry, int caretX, int textWidth, int width) {
+    const int room = std::max(0, width - kCursorWidth);
+    if (caretX - entry.scroll > room) entry.scroll = caretX - room;
+    if (caretX < entry.scroll) entry.scroll = caretX;
+    entry.scroll = std::clamp(entry.scroll, 0, std::max(0, textWidth - room));
+}
+
+int DrawEntry(int x, int y, int width, int handle) {
+    Entry* entry = Find(handle);
+    if (!entry || !State().renderer) return -1;
+    const int font = entryFont >= 0 ? entryFont : DefaultFontHandle();
+    const int height = GetFontLineHeight(font);
+    const std::string& text = entry->edit.text();
+    const std::string beforeCaret = text.substr(0, entry->edit.caret()) + entry->composition;
+    const std::string shown = beforeCaret + text.substr(entry->edit.caret());
+    const int caretX = MeasureText(beforeCaret, font);
+    if (width >= 0) ScrollToCaret(*entry, caretX, MeasureText(shown, font), width);
+    const int origin = x - (width >= 0 ? entry->scroll : 0);
+
+    if (entry->edit.HasSelection()) {
+        const int begin = MeasureText(text.substr(0, entry->edit.selectionBegin()), font);
+        const int end = MeasureText(text.substr(0, entry->edit.selectionEnd()), font);
+        FillRect(origin + begin, y, end - begin, height, kSelectionColour);
+    }
+    DrawTextWithFont(origin, y, shown, kTextColour, font, kEdgeColour);
+    if (!entry->composition.empty()) {
+        const int compositionX = MeasureText(text.substr(0, entry->edit.caret()), font);
+        FillRect(origin + compositionX, y + height - 1, caretX - compositionX, 1,
+                 SDL_Color{255, 255, 255, 255});
+    }
+    if (handle != activeEntry) return 0;
+    PlaceInputMethodWindow(origin + caretX, y, height);
+    if (!cursorBlink || (GetTimeMs() / kBlinkMs) % 2 == 0) {
+        FillRect(origin + caretX, y, kCursorWidth, height, SDL_Color{255, 255, 255, 255});
+    }
+    return 0;
 }
 
 }  // namespace
@@ -121,19 +170,45 @@ void HandleEditingKey(Entry& entry, SDL_Keycode key) {
 void HandleKeyInputEvent(const SDL_Event& event) {
     Entry* entry = Find(activeEntry);
     if (!entry) return;
-    if (event.type == SDL_TEXTINPUT) Insert(*entry, event.text.text);
-    if (event.type == SDL_KEYDOWN) HandleEditingKey(*entry, event.key.keysym.sym);
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            entry->composition.clear();
+            entry->edit.Insert(Utf8ToCp932(event.text.text));
+            break;
+        case SDL_TEXTEDITING:
+            entry->composition = Utf8ToCp932(event.edit.text);
+            break;
+        case SDL_KEYDOWN:
+            HandleEditingKey(*entry, event.key);
+            break;
+        default:
+            break;
+    }
 }
 
 int MakeKeyInput(int maxBytes, bool cancelAllowed, bool singleByteOnly, bool digitsOnly) {
     Entry entry;
-    entry.maxBytes = maxBytes;
+    entry.edit.limits.maxBytes = maxBytes;
+    entry.edit.limits.singleByteOnly = singleByteOnly;
+    entry.edit.limits.digitsOnly = digitsOnly;
     entry.cancelAllowed = cancelAllowed;
-    entry.singleByteOnly = singleByteOnly;
-    entry.digitsOnly = digitsOnly;
     int handle = nextEntry++;
     entries[handle] = entry;
     return handle;
+}
+
+int SetKeyInputMaxCharacters(int handle, int count) {
+    Entry* entry = Find(handle);
+    if (!entry) return -1;
+    entry->edit.limits.maxCharacters = count;
+    return 0;
+}
+
+int SetKeyInputTypingOnly(int handle, bool typingOnly) {
+    Entry* entry = Find(handle);
+    if (!entry) return -1;
+    entry->typingOnly = typingOnly;
+    return 0;
 }
 
 int SetKeyInputFont(int font) {
@@ -147,7 +222,9 @@ int SetKeyInputCursorBlink(bool blink) {
 }
 
 int ActivateKeyInput(int handle) {
-    if (!Find(handle)) return -1;
+    Entry* entry = Find(handle);
+    if (!entry) return -1;
+    entry->ending = kTakingText;
     activeEntry = handle;
     SDL_StartTextInput();
     return 0;
@@ -155,31 +232,47 @@ int ActivateKeyInput(int handle) {
 
 int GetActiveKeyInput() { return activeEntry; }
 
-std::string GetKeyInputText(int handle) {
+int CheckKeyInput(int handle) {
     Entry* entry = Find(handle);
-    return entry ? entry->text : std::string();
+    return entry ? entry->ending : -1;
 }
 
-int DrawKeyInput(int x, int y, int handle) {
+std::string GetKeyInputText(int handle) {
+    Entry* entry = Find(handle);
+    return entry ? entry->edit.text() : std::string();
+}
+
+int GetKeyInputCharacterCount(int handle) {
+    Entry* entry = Find(handle);
+    return entry ? static_cast<int>(entry->edit.CharacterCount()) : 0;
+}
+
+int SetKeyInputText(int handle, const std::string& text) {
     Entry* entry = Find(handle);
     if (!entry) return -1;
-    int font = entryFont >= 0 ? entryFont : DefaultFontHandle();
-    DrawTextWithFont(x, y, entry->text, kTextColour, font, kEdgeColour);
-    bool cursorShown = handle == activeEntry && (!cursorBlink || (GetTimeMs() / kBlinkMs) % 2 == 0);
-    if (cursorShown) {
-        int cursorX = x + MeasureText(entry->text.substr(0, entry->cursor), font);
-        int height = 16;
-        SDL_SetRenderDrawBlendMode(State().renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(State().renderer, 255, 255, 255, 255);
-        SDL_Rect bar{cursorX, y, 2, height};
-        SDL_RenderFillRect(State().renderer, &bar);
-    }
+    entry->edit.SetText(text);
     return 0;
 }
 
+int SetKeyInputSelection(int handle, int begin, int end) {
+    Entry* entry = Find(handle);
+    if (!entry || begin < 0 || end < 0) return -1;
+    entry->edit.Select(static_cast<size_t>(begin), static_cast<size_t>(end));
+    return 0;
+}
+
+int DrawKeyInput(int x, int y, int handle) { return DrawEntry(x, y, -1, handle); }
+
+int DrawKeyInputInField(int x, int y, int width, int handle) {
+    return DrawEntry(x, y, std::max(0, width), handle);
+}
+
 int DeleteKeyInput(int handle) {
-    if (handle == activeEntry) EndEntry();
-    return entries.erase(handle) == 1 ? 0 : -1;
+    Entry* entry = Find(handle);
+    if (!entry) return -1;
+    if (handle == activeEntry) EndEntry(*entry, kTakingText);
+    entries.erase(handle);
+    return 0;
 }
 
 void EndTextEntries() {

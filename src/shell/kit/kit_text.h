@@ -18,6 +18,8 @@ int DeleteFont(int font);
 // Extra pixels added to every character advance (negative narrows).
 int SetFontSpacing(int font, int spacing);
 int MeasureText(const std::string& text, int font);
+// The height of a line of the font in pixels; 0 for no such font.
+int GetFontLineHeight(int font);
 int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int font,
                      uint32_t edgeColour);
 

@@ -8,29 +8,18 @@
 #include "shell/game_manager.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit_draw.h"
+#include "supply/panels/card_list_layout.h"
+#include "supply/panels/card_search.h"
 
 namespace sqmain {
 
+using namespace cardlist;
+
 namespace {
 
-constexpr int kSlotCount = 10;
 constexpr int kFirstPickerCard = 18;
-constexpr int kCardPitch = 45;
 constexpr int kMaxPreviewFade = 10;
 constexpr int kOpeningFrames = 12;
-
-// The strip: slot i is centred at (kSlotCentreX + 45 i, kStripCentreY).
-constexpr int kSlotCentreX = 246;
-constexpr int kStripCentreY = 370;
-constexpr int kStripLeft = 223, kStripTop = 244, kStripRight = 673, kStripBottom = 496;
-// The hover rectangle of slot i: x from kSlotLeft + 45 i to kSlotLeft + 45 i + 44.
-constexpr int kSlotLeft = 224;
-constexpr int kSlotWidth = 44;
-constexpr int kSlotTop = 245, kSlotBottom = 495;
-// The sort toggle, above the strip.
-constexpr int kToggleLeft = 210, kToggleTop = 204, kToggleRight = 396, kToggleBottom = 232;
-
-constexpr int kPreviewX = 846, kPreviewY = 230;
 
 enum BaseImage {
     kImageSlotFrame = 4,
@@ -80,6 +69,11 @@ CCardlist::CCardlist(CDisplayObject* parent, int32_t ordinal) : CDisplayObject(p
 
 int32_t CCardlist::Update() {
     if (pickerCards.empty()) BuildPickerCards();
+    const CInputManager& input = Input();
+    mouseMoved = input.mouseX != lastMouseX || input.mouseY != lastMouseY ||
+                 input.mouseWheel != 0 || input.leftClicked;
+    lastMouseX = input.mouseX;
+    lastMouseY = input.mouseY;
     if (state == kClosed) {
         UpdateClosed();
     } else {
@@ -95,6 +89,7 @@ void CCardlist::BuildPickerCards() {
         if (card) pickerCards.push_back(card);
     }
     SortPickerCards();
+    shownCards = pickerCards;
 }
 
 void CCardlist::SortPickerCards() {
@@ -127,60 +122,85 @@ void CCardlist::UpdateClosed() {
 }
 
 void CCardlist::OpenPicker(int32_t slot) {
+    hoverSlot = slot;
     state = kPickerOpen;
     stateFrames = 0;
-    const int32_t number = scene->editSupply.cards[slot];
-    for (size_t position = 0; position < pickerCards.size(); ++position) {
-        if (pickerCards[position]->number == number) {
-            scrollX = static_cast<double>((slot - static_cast<int32_t>(position)) * kCardPitch);
-            break;
-        }
-    }
+    StartSearch();
+    ShowSlotCard();
 }
 
 void CCardlist::ClosePicker() {
     state = kClosed;
     stateFrames = 0;
+    EndSearch();
 }
 
 void CCardlist::UpdateOpen() {
     const CInputManager& input = Input();
+    if (mouseMoved) keyHighlight = false;
+    if (!input.inputBlocked) UpdateSearch();
     if (bandTop < input.mouseY && input.mouseY < bandBottom) {
-        const int32_t count = static_cast<int32_t>(pickerCards.size());
-        const double lowest = bandRight - kCardPitch * count - bandLeft - 22;
-        const double before = scrollX;
-        if (input.mouseX < bandLeft) {
-            if (scrollX < 0.0) scrollX += (bandLeft - input.mouseX) * 0.2;
-        } else if (input.mouseX > bandRight) {
-            if (scrollX > lowest) scrollX -= (input.mouseX - bandRight) * 0.2;
-        }
-        if (!input.inputBlocked) {
-            if (input.mouseWheel > 0) scrollX += kCardPitch;
-            if (input.mouseWheel < 0) scrollX -= kCardPitch;
-        }
-        if (scrollX > before && scrollX > 0.0) scrollX = 0.0;
-        if (scrollX < before && scrollX < lowest) scrollX = lowest;
-
-        hoverCard = static_cast<int32_t>((input.mouseX - scrollX - kStripLeft) / kCardPitch);
-        if (hoverCard < 0) hoverCard = 0;
-        if (hoverCard > count - 1) hoverCard = count - 1;
-        if (hoverCard >= 0) RaisePreviewFade();
-
-        if (input.inputBlocked) return;
-        if (input.leftClicked && hoverCard >= 0 && hoverSlot >= 0 && hoverSlot < kSlotCount) {
-            scene->PutCard(hoverSlot, pickerCards[hoverCard]->number);
-        }
+        UpdateOpenBand();
+    } else if (keyHighlight && hoverCard >= 0) {
+        RaisePreviewFade();
     } else {
         LowerPreviewFade();
     }
-    if (input.inputBlocked) return;
+    if (input.inputBlocked || HandlePickerKeys()) return;
     if (input.leftClicked && StrictlyInside(input.mouseX, input.mouseY, kToggleLeft, kToggleTop,
                                             kToggleRight, kToggleBottom)) {
-        sortMode = (sortMode + 1) % 3;
-        SortPickerCards();
+        ToggleSortMode();
         return;
     }
-    if (input.leftClicked || input.rightClicked) ClosePicker();
+    if (input.leftClicked || input.rightClicked) {
+        ClosePicker();
+        return;
+    }
+    ResumeSearch();
+}
+
+// The mouse in the band scrolls, highlights the card under it, and a click
+// puts that card.
+void CCardlist::UpdateOpenBand() {
+    const CInputManager& input = Input();
+    const int32_t count = static_cast<int32_t>(shownCards.size());
+    const double lowest = bandRight - kCardPitch * count - bandLeft - kCardHalfWidth;
+    const double before = scrollX;
+    if (input.mouseX < bandLeft) {
+        if (scrollX < 0.0) scrollX += (bandLeft - input.mouseX) * 0.2;
+    } else if (input.mouseX > bandRight) {
+        if (scrollX > lowest) scrollX -= (input.mouseX - bandRight) * 0.2;
+    }
+    if (!input.inputBlocked) {
+        if (input.mouseWheel > 0) scrollX += kCardPitch;
+        if (input.mouseWheel < 0) scrollX -= kCardPitch;
+    }
+    if (scrollX > before && scrollX > 0.0) scrollX = 0.0;
+    if (scrollX < before && scrollX < lowest) scrollX = lowest;
+
+    if (!keyHighlight) hoverCard = CardUnderMouse();
+    if (hoverCard >= 0) RaisePreviewFade();
+
+    if (input.inputBlocked || !input.leftClicked) return;
+    const int32_t clicked = CardUnderMouse();
+    if (clicked >= 0 && hoverSlot >= 0 && hoverSlot < kSlotCount) {
+        scene->PutCard(hoverSlot, shownCards[clicked]->number);
+    }
+}
+
+int32_t CCardlist::CardUnderMouse() const {
+    const int32_t count = static_cast<int32_t>(shownCards.size());
+    int32_t position = static_cast<int32_t>((Input().mouseX - scrollX - kStripLeft) / kCardPitch);
+    if (position < 0) position = 0;
+    if (position > count - 1) position = count - 1;
+    return position;
+}
+
+void CCardlist::ToggleSortMode() {
+    sortMode = (sortMode + 1) % 3;
+    SortPickerCards();
+    shownCards = FindCards(pickerCards, searchText);
+    KeepSlotCardInView();
 }
 
 void CCardlist::RaisePreviewFade() { previewFade = std::min(previewFade + 1, kMaxPreviewFade); }
@@ -227,19 +247,22 @@ void CCardlist::DrawPicker(double t) const {
     DrawBaseImage(kImageFirstOrderLabel + sortMode, static_cast<int>(200 + 103 * slide), 218);
 
     kit::SetDrawArea(kStripLeft, kStripTop, kStripRight, kStripBottom);
-    for (size_t position = 0; position < pickerCards.size(); ++position) {
+    if (!searchText.empty()) DrawSearchBackdrop();
+    for (size_t position = 0; position < shownCards.size(); ++position) {
         const double x = kCardPitch * static_cast<double>(position) + scrollX + kSlotCentreX;
-        if (x < -22 || x > 1046) continue;
+        if (x < -kCardHalfWidth || x > 1024 + kCardHalfWidth) continue;
         kit::DrawImageCentred(static_cast<int>(x), kStripCentreY, 1.0, 0.0,
-                              ImageManager().holsterImages[pickerCards[position]->imageNumber],
+                              ImageManager().holsterImages[shownCards[position]->imageNumber],
                               false, false);
     }
-    if (hoverCard >= 0) {
+    if (hoverCard >= 0 && hoverCard < static_cast<int32_t>(shownCards.size())) {
         const int x = static_cast<int>(kCardPitch * hoverCard + scrollX + kSlotCentreX);
-        DrawHoverBox(x - 22);
+        DrawHoverBox(x - kCardHalfWidth);
     }
     kit::SetBlendMode(kit::kBlendNone, 0);
     kit::ResetDrawArea();
+    if (shownCards.empty()) DrawNoMatch();
+    DrawSearchField();
 
     // A triangle wave between 128 and 256 with a period of 64 frames.
     const int strength = std::abs(2 * (2 * (FrameCount() % 64)) - 128) + 128;
@@ -251,8 +274,8 @@ void CCardlist::DrawPicker(double t) const {
 
 boost::shared_ptr<CCardData> CCardlist::PreviewCard() const {
     if (state == kPickerOpen) {
-        if (hoverCard < 0 || hoverCard >= static_cast<int32_t>(pickerCards.size())) return {};
-        return pickerCards[hoverCard];
+        if (hoverCard < 0 || hoverCard >= static_cast<int32_t>(shownCards.size())) return {};
+        return shownCards[hoverCard];
     }
     if (hoverSlot < 0 || hoverSlot >= kSlotCount) return {};
     return FindCard(scene->editSupply.cards[hoverSlot]);

@@ -168,9 +168,8 @@ TEST_F(CardlistTest, PickerOffersEighteenUpExceptFortyEightAndSixtyOneInNumberOr
     EXPECT_EQ(numbers, expected);
 }
 
-TEST_F(CardlistTest, SortToggleCyclesTheThreeOrdersWithoutClosingOrScrolling) {
-    OpenPickerOnSlot(2);
-    const double scroll = panel->scrollX;
+TEST_F(CardlistTest, SortToggleCyclesTheThreeOrdersKeepingTheSlotsCardInView) {
+    OpenPickerOnSlot(9);
     struct Expected {
         int mode;
         int32_t CCardData::*key;
@@ -184,7 +183,8 @@ TEST_F(CardlistTest, SortToggleCyclesTheThreeOrdersWithoutClosingOrScrolling) {
         SCOPED_TRACE("sort mode " + std::to_string(step.mode));
         EXPECT_EQ(panel->sortMode, step.mode);
         EXPECT_EQ(panel->state, CCardlist::kPickerOpen);
-        EXPECT_EQ(panel->scrollX, scroll);
+        const int x = PickerCardX(PositionOf(29));
+        EXPECT_TRUE(224 <= x - 22 && x + 22 <= 673) << "slot 9's card at x = " << x;
         EXPECT_TRUE(std::is_sorted(
             panel->pickerCards.begin(), panel->pickerCards.end(),
             [&](const auto& a, const auto& b) { return (*a).*step.key < (*b).*step.key; }));

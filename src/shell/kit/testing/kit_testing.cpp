@@ -99,6 +99,15 @@ void PushTextInput(const std::string& utf8) {
     SDL_PushEvent(&event);
 }
 
+void PushTextEditing(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    event.edit.windowID = WindowId();
+    std::strncpy(event.edit.text, utf8.c_str(), sizeof event.edit.text - 1);
+    event.edit.start = static_cast<Sint32>(utf8.size());
+    SDL_PushEvent(&event);
+}
+
 uint32_t ReadPixel(int x, int y) {
     FlushDrawing();
     Uint32 pixel = 0;

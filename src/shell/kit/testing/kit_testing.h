@@ -17,7 +17,10 @@ void PushMouseButton(int button, bool down);  // kMouseLeft or kMouseRight
 void PushWheel(float notches);
 void PushFocus(bool gained);
 void PushCloseRequest();
+// Text committed by the keyboard or an input method.
 void PushTextInput(const std::string& utf8);
+// Text an input method is composing, not yet committed.
+void PushTextEditing(const std::string& utf8);
 
 // The current draw target's pixel at (x, y) as 0xRRGGBB.
 uint32_t ReadPixel(int x, int y);

@@ -1,0 +1,46 @@
+#include "app/data_folder_choice.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/user_data_folder.h"
+#include "shell/error_message.h"
+#include "shell/kit/kit_encoding.h"
+#include "shell/shift_jis_text.h"
+
+namespace {
+
+// The data files that only a data folder has, and the archives that may
+// hold them instead.
+const char* const kDataMarkers[] = {
+    "Melodies/Note/CardDataMaster.csv",
+    "Historia/Note/CardDataMaster.csv",
+    "Baggage/Misc/SupplyDataBase.csv",
+    "Melodies.dat",
+    "Historia.dat",
+    "Baggage.dat",
+};
+
+}  // namespace
+
+bool HoldsToolData(const std::string& folder) {
+    std::error_code error;
+    for (const char* marker : kDataMarkers) {
+        if (std::filesystem::exists(std::filesystem::path(folder) / marker, error)) return true;
+    }
+    return false;
+}
+
+void EnterDefaultDataFolder(const std::string& executablePath) {
+    if (!HoldsToolData(".")) EnterUserDataFolder(executablePath);
+}
+
+std::string NoDataMessage(const std::string& folder) {
+    return FormatString(
+        ShiftJisFormat("データが見つかりません。\n探したフォルダ: %s\n"
+                       "（カードマスター Melodies/Note/CardDataMaster.csv も、"
+                       "サプライデータ Baggage/Misc/SupplyDataBase.csv もありません）\n"
+                       "データのあるフォルダは --data-dir フォルダ で、サンプル入りの"
+                       "ユーザーデータフォルダは --user-data で選べます。"),
+        kit::Utf8ToCp932(folder).c_str());
+}

@@ -1,0 +1,97 @@
+// Where the tool reads its data when the command line names no folder, and
+// what a start says when the folder holds no data at all.
+#include "app/data_folder_choice.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/user_data_folder.h"
+#include "parameter_names.h"
+#include "run_command.h"
+#include "scoped_data_folder.h"
+#include "scoped_environment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kCardMaster[] = "Melodies/Note/CardDataMaster.csv";
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<std::string> filesHere;  // in the working directory
+    bool staysHere;                      // else: the user's data folder
+};
+
+// The working directory is work/; a program at bin/ has its sample pack
+// beside it, and the user's data folder is under xdg/.
+class DefaultDataFolderTest : public testing::TestWithParam<ChoiceCase> {
+protected:
+    void SetUp() override {
+        folder.WriteFile("bin/bwk-supply-maker", "");
+        folder.WriteFile(std::string("bin/sample-data/") + kCardMaster, "sample master\r\n");
+        fs::create_directories(Under("work"));
+        for (const std::string& file : GetParam().filesHere) folder.WriteFile("work/" + file, "");
+        ASSERT_EQ(chdir(Under("work").c_str()), 0);
+    }
+    std::string Under(const std::string& relative) const { return folder.Path() + "/" + relative; }
+
+    ScopedDataFolder folder;
+    ScopedEnvironment dataHome{"XDG_DATA_HOME", Under("xdg").c_str()};
+};
+
+TEST_P(DefaultDataFolderTest, IsTheCurrentFolderWhenItHoldsDataElseTheUsersFolder) {
+    EnterDefaultDataFolder(Under("bin/bwk-supply-maker"));
+    const fs::path expected = GetParam().staysHere ? Under("work") : Under("xdg/bwk-supply-maker");
+    EXPECT_EQ(fs::current_path(), expected);
+    EXPECT_EQ(fs::exists(Under("xdg/bwk-supply-maker/") + kCardMaster), !GetParam().staysHere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DefaultDataFolderTest,
+    testing::Values(ChoiceCase{"CardMaster", {kCardMaster}, true},
+                    ChoiceCase{"FallbackCardMaster", {"Historia/Note/CardDataMaster.csv"}, true},
+                    ChoiceCase{"SupplyDataBaseOnly", {"Baggage/Misc/SupplyDataBase.csv"}, true},
+                    ChoiceCase{"ArchiveOnly", {"Melodies.dat"}, true},
+                    ChoiceCase{"Nothing", {}, false},
+                    ChoiceCase{"PicturesOnly", {"Book/ui/loading.png"}, false}),
+    RowName());
+
+// The start finds no data: status 255 and a message that names the folder
+// and the options that choose one.
+class NoDataStartTest : public testing::Test {
+protected:
+    void ExpectNoDataExit(std::vector<std::string> arguments, const std::string& folderTried) {
+        CommandArguments command("bwk-supply-maker", arguments);
+        EXPECT_EXIT(std::exit(RunCommandLine(command.argc(), command.argv())),
+                    testing::ExitedWithCode(255),
+                    "ERROR: " + std::string(u8"データが見つかりません") + "(.|\n)*" + folderTried +
+                        "\n(.|\n)*--data-dir(.|\n)*--user-data");
+    }
+    ScopedDataFolder folder;
+};
+
+TEST_F(NoDataStartTest, DataDirWithoutDataNamesThatFolder) {
+    fs::create_directory(folder.Path() + "/empty");
+    ExpectNoDataExit({"--data-dir", "empty"}, folder.Path() + "/empty");
+}
+
+TEST_F(NoDataStartTest, NoDataAnywhereNamesTheCurrentFolder) {
+    if (fs::exists(InstalledSamplePackPath())) GTEST_SKIP() << "an installed sample pack";
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/xdg").c_str());
+    ExpectNoDataExit({}, folder.Path());
+}
+
+TEST(UsageTest, TheWindowsUsageLineListsBothFolderOptions) {
+    const CommandResult result = RunCommand(RunCommandLine, "bwk-supply-maker", {"--help"});
+    EXPECT_NE(result.out.find("Usage: bwk-supply-maker [--data-dir DIR | --user-data]\n"),
+              std::string::npos)
+        << result.out;
+}
+
+}  // namespace
