@@ -76,6 +76,16 @@ bool ChangeToDataDir(const char* directory) {
 // The program's own file, beside which a build tree keeps the sample pack.
 const char* const kExecutable = "/proc/self/exe";
 
+// Whether the arguments name the data folder. Either word chooses it, also
+// as the folder of --data-dir.
+bool ChoosesDataFolder(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--data-dir" || argument == "--user-data") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -90,7 +100,6 @@ int RunCommandLine(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "pack") {
         return RunPackCommand(argc - 1, argv + 1);
     }
-    bool folderChosen = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -103,17 +112,15 @@ int RunCommandLine(int argc, char** argv) {
         }
         if (argument == "--data-dir") {
             if (i + 1 >= argc) return UsageError("--data-dir needs a folder", "");
-            if (!ChangeToDataDir(argv[++i])) return 1;
-            folderChosen = true;
+            if (!ChangeToDataDir(argv[++i])) return 2;
             continue;
         }
         if (argument == "--user-data") {
             if (!EnterUserDataFolder(kExecutable)) return 1;
-            folderChosen = true;
             continue;
         }
         return UsageError("unknown argument: ", argv[i]);
     }
-    if (!folderChosen) EnterDefaultDataFolder(kExecutable);
+    if (!ChoosesDataFolder(argc, argv)) EnterDefaultDataFolder(kExecutable);
     return RunTool();
 }

@@ -4,9 +4,6 @@
 #include <system_error>
 
 #include "app/user_data_folder.h"
-#include "shell/error_message.h"
-#include "shell/kit/kit_encoding.h"
-#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -33,14 +30,4 @@ bool HoldsToolData(const std::string& folder) {
 
 void EnterDefaultDataFolder(const std::string& executablePath) {
     if (!HoldsToolData(".")) EnterUserDataFolder(executablePath);
-}
-
-std::string NoDataMessage(const std::string& folder) {
-    return FormatString(
-        ShiftJisFormat("データが見つかりません。\n探したフォルダ: %s\n"
-                       "（カードマスター Melodies/Note/CardDataMaster.csv も、"
-                       "サプライデータ Baggage/Misc/SupplyDataBase.csv もありません）\n"
-                       "データのあるフォルダは --data-dir フォルダ で、サンプル入りの"
-                       "ユーザーデータフォルダは --user-data で選べます。"),
-        kit::Utf8ToCp932(folder).c_str());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Which folder the tool reads its data from when the command line names
-// none, and what it says when a folder holds no data at all.
+// none.
 #include <string>
 
 // Whether the folder holds the tool's data: its card master (at either of
@@ -13,7 +13,3 @@ bool HoldsToolData(const std::string& folder);
 // --user-data does. Stays where it is when that folder cannot be had (a line
 // on stderr says why); the start then finds no data and says so.
 void EnterDefaultDataFolder(const std::string& executablePath);
-
-// The message (Shift-JIS) for a start in a folder without any data: which
-// folder it was, and how to choose one.
-std::string NoDataMessage(const std::string& folder);

@@ -1,22 +1,22 @@
 #include "app/game_manager_ex.h"
 
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <system_error>
 
-#include "app/data_folder_choice.h"
+#include "app/missing_data_files.h"
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
+#include "app/stale_temporary_files.h"
 #include "data/config.h"
+#include "data/session_file.h"
+#include "data/supply_database.h"
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
-#include "shell/error_message.h"
 #include "shell/kit/kit.h"
 
 int CGameManagerEX::setupBeforeInit() {
     UseResourceArchives();
+    RemoveStaleTemporaryFiles({kSupplyDataBasePath, kSessionFilePath});
     return 0;
 }
 
@@ -28,12 +28,10 @@ int CGameManagerEX::setupAfterInit() {
     return 0;
 }
 
-// The first read of the data folder; a folder without any data ends the start
-// with a message that says which folder it was and how to choose another.
+// The first read of the data folder: a start without the files it cannot do
+// without ends here, with one message that lists them.
 void CGameManagerEX::loadSettings() {
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    if (!HoldsToolData(".")) ErrorExit("%s", NoDataMessage(folder).c_str());
+    ExitIfDataFilesMissing();
     ProcessObjects::Current().config->ReadSettings();
 }
 void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }

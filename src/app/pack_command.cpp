@@ -3,21 +3,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "data/atomic_file_write.h"
 #include "app/archive_key_setting.h"
-#include "shell/archive/archive_writer.h"
 #include "app/pack_folder.h"
+#include "data/atomic_file_write.h"
+#include "shell/archive/archive_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const char kUsage[] =
-    "usage: bwk-supply-maker pack FOLDER...\n"
+    "usage: bwk-supply-maker pack [--] FOLDER...\n"
     "  Writes each FOLDER as the resource archive FOLDER.dat beside it. The key is\n"
     "  taken from the environment variable BWK_ARCHIVE_KEY (default: the program's\n"
-    "  own key); the program must run with the same key to read the archives.\n";
+    "  own key); the program must run with the same key to read the archives.\n"
+    "  A FOLDER whose name starts with '-' follows '--'.\n";
 
 // The folder without a trailing separator; empty for the root, and when
 // the working folder is gone.
@@ -66,18 +68,34 @@ int RunPackCommand(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    std::vector<std::string> folders;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+            std::fprintf(stderr, "bwk-supply-maker: pack: unknown option: %s\n%s", argument.c_str(),
+                         kUsage);
+            return 2;
         }
         if (argument.empty()) {
             std::fprintf(stderr, "bwk-supply-maker: pack: a folder name is empty\n%s", kUsage);
             return 2;
         }
+        folders.push_back(argument);
+    }
+    if (folders.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     bool allPacked = true;
-    for (int i = 1; i < argc; ++i) allPacked = PackFolder(argv[i]) && allPacked;
+    for (const std::string& folder : folders) allPacked = PackFolder(folder) && allPacked;
     return allPacked ? 0 : 1;
 }

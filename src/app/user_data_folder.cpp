@@ -32,14 +32,16 @@ bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::error_code&
 
 }  // namespace
 
-std::string UserDataFolderPath() {
+std::optional<std::string> UserDataFolderPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
     fs::path base;
     if (dataHome && *dataHome) {
         base = dataHome;
+    } else if (home && *home) {
+        base = fs::path(home) / ".local" / "share";
     } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home ? home : ".") / ".local" / "share";
+        return std::nullopt;
     }
     return (base / "bwk-supply-maker").string();
 }
@@ -56,7 +58,14 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
 }
 
 std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) {
-    fs::path folder = UserDataFolderPath();
+    const std::optional<std::string> path = UserDataFolderPath();
+    if (!path) {
+        std::fprintf(stderr,
+                     "bwk-supply-maker: cannot find the user's data folder: neither HOME nor "
+                     "XDG_DATA_HOME is set (use --data-dir DIR)\n");
+        return std::nullopt;
+    }
+    const fs::path folder = *path;
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) CopyMissingFiles(samplePack, folder, error);

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-// ${XDG_DATA_HOME:-$HOME/.local/share}/bwk-supply-maker
-std::string UserDataFolderPath();
+// ${XDG_DATA_HOME:-$HOME/.local/share}/bwk-supply-maker; nothing when both
+// variables are unset or empty.
+std::optional<std::string> UserDataFolderPath();
 
 // Where an installed program's sample pack is: the data folder chosen when
 // the build was configured.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -45,23 +46,40 @@ std::string LinkTarget(const std::string& path) {
     return error ? path : target.string();
 }
 
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& linkPath, const std::string& contents) {
+bool WriteFileAtomically(const std::string& linkPath, const std::string& contents,
+                         std::string* failure) {
     const std::string path = LinkTarget(linkPath);
+    int error = 0;  // errno of the first step that failed
+    const auto step = [&error](bool done) {
+        if (!done && error == 0) error = errno;
+        return done;
+    };
+    const auto fail = [&](const std::string& where) {
+        if (failure) *failure = FullPath(where) + ": " + std::strerror(error);
+        return false;
+    };
     // A file that may not be written is not replaced either.
-    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return false;
+    if (access(path.c_str(), F_OK) == 0 && !step(access(path.c_str(), W_OK) == 0))
+        return fail(path);
     const std::string temporaryPath = path + "." + std::to_string(getpid()) + ".tmp";
     const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (descriptor < 0) return false;
+    if (!step(descriptor >= 0)) return fail(DirectoryOf(path));
     struct stat old;
-    bool ok = stat(path.c_str(), &old) != 0 || fchmod(descriptor, old.st_mode & 07777) == 0;
-    ok = ok && WriteAll(descriptor, contents) && fsync(descriptor) == 0;
-    ok = (close(descriptor) == 0) && ok;
-    ok = ok && std::rename(temporaryPath.c_str(), path.c_str()) == 0;
+    bool ok = stat(path.c_str(), &old) != 0 || step(fchmod(descriptor, old.st_mode & 07777) == 0);
+    ok = ok && step(WriteAll(descriptor, contents)) && step(fsync(descriptor) == 0);
+    ok = step(close(descriptor) == 0) && ok;
+    ok = ok && step(std::rename(temporaryPath.c_str(), path.c_str()) == 0);
     if (!ok) {
         unlink(temporaryPath.c_str());
-        return false;
+        return fail(path);
     }
     SyncDirectory(DirectoryOf(path));
     return true;

@@ -5,6 +5,10 @@
 // Writes the contents to a new file beside the path, makes sure that every
 // byte reached the disk, then renames it over the path. The file keeps the
 // permissions of the file it replaces. On any failure the old file is left as
-// it was, the new one is removed, and the result is false. A symbolic link
-// at the path stays a link: the file it leads to is the one replaced.
-bool WriteFileAtomically(const std::string& path, const std::string& contents);
+// it was, the new one is removed, and the result is false; failure, when
+// given, then says what failed: the path (the folder when the new file
+// cannot be made there) and the system's reason ("Permission denied"). A
+// symbolic link at the path stays a link: the file it leads to is the one
+// replaced.
+bool WriteFileAtomically(const std::string& path, const std::string& contents,
+                         std::string* failure = nullptr);

@@ -13,6 +13,9 @@
 
 CardCatalogue cardCatalogue;
 
+const char kCardMasterPath[] = "Melodies/Note/CardDataMaster.csv";
+const char kCardMasterFallbackPath[] = "Historia/Note/CardDataMaster.csv";
+
 namespace {
 
 const int kHeaderLines = 2;
@@ -40,6 +43,32 @@ boost::shared_ptr<CCardData> ReadCard(const CCsvFile& file, const std::vector<st
     return card;
 }
 
+bool HoldsLineFeed(const std::vector<std::string>& row) {
+    for (const std::string& field : row) {
+        if (field.find('\n') != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A card master without a single card: the program cannot do anything with
+// it, so the start ends, saying where the table ended: at shortRow (the line
+// last read), or at the end of the file when that is null.
+[[noreturn]] void ExitWithoutCards(const CCsvFile& file, const std::vector<std::string>* shortRow) {
+    const std::string& head = ShiftJis("カードデータが1枚もありません:");
+    const std::string& lineEnds = ShiftJis("行の終わりは CR LF でなければなりません。");
+    if (shortRow) {
+        ErrorExit(ShiftJisFormat("%s%s\n%d行目の項目は%zu個です（%zu個必要です）。%s"),
+                  head.c_str(), file.path.c_str(), file.LineNumber(), shortRow->size(), kFieldCount,
+                  HoldsLineFeed(*shortRow) ? lineEnds.c_str() : "");
+    }
+    if (file.LineNumber() < kHeaderLines) {
+        ErrorExit(ShiftJisFormat("%s%s\n見出しの%d行が見つかりません。%s"), head.c_str(),
+                  file.path.c_str(), kHeaderLines, lineEnds.c_str());
+    }
+    ErrorExit(ShiftJisFormat("%s%s\n見出しの%d行の後にカードの行がありません。"), head.c_str(),
+              file.path.c_str(), kHeaderLines);
+}
+
 }  // namespace
 
 int cardCount() { return static_cast<int>(cardCatalogue.size()); }
@@ -50,17 +79,19 @@ boost::shared_ptr<CCardData> FindCard(std::int32_t number) {
 }
 
 void LoadCardCatalogue() {
-    ekl::EKString path("Melodies/Note/CardDataMaster.csv");
+    ekl::EKString path("%s", kCardMasterPath);
     if (kit::GetFileSize(path.str()) < 1) path.Replace("Melodies", "Historia");
     CCsvFile file(path.str());
     if (!file.isOpen) ErrorExit(ShiftJisFormat("ファイルが見つかりません:%s"), path.c_str());
     file.SkipLines(kHeaderLines);
     CardCatalogue loaded;
     std::vector<std::string> row;
-    while (file.ReadRow(row) == 0 && row.size() >= kFieldCount) {
+    int rowStatus;
+    while ((rowStatus = file.ReadRow(row)) == 0 && row.size() >= kFieldCount) {
         boost::shared_ptr<CCardData> card = ReadCard(file, row);
         loaded.emplace(card->number, card);
     }
+    if (loaded.empty()) ExitWithoutCards(file, rowStatus == 0 ? &row : nullptr);
     cardCatalogue.swap(loaded);
 }
 

@@ -26,12 +26,16 @@ int cardCount();
 // The record of the number, or an empty pointer; never adds an entry.
 boost::shared_ptr<CCardData> FindCard(std::int32_t number);
 
-// Replaces the catalogue with the card master file
-// "Melodies/Note/CardDataMaster.csv", or "Historia/Note/CardDataMaster.csv"
-// when the first is missing or empty. Rows end at the first line of fewer
-// than 15 fields; of two rows with one number the first stays. A missing file
-// or a field that is not a number ends the program with a message (status
-// 255); the catalogue is then left as it was.
+// The card master file, and the file read when the first is missing or empty.
+extern const char kCardMasterPath[];
+extern const char kCardMasterFallbackPath[];
+
+// Replaces the catalogue with the card master file (kCardMasterPath, else
+// kCardMasterFallbackPath). Rows end at the first line of fewer than 15
+// fields; of two rows with one number the first stays. A missing file, a
+// field that is not a number or a file without a single card ends the
+// program with a message naming the file (status 255); the catalogue is then
+// left as it was.
 void LoadCardCatalogue();
 
 // Sets groupOrder and weightOrder from number, weight and flags.

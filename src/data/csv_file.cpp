@@ -47,9 +47,13 @@ void CCsvFile::SkipLines(int count) {
 int CCsvFile::ReadRow(std::vector<std::string>& row) {
     if (kit::AtEndOfFile(handle)) return -1;
     char buffer[kLineCapacity];
-    if (kit::ReadLine(buffer, kLineCapacity, handle) < 0) return -1;
-    ++lineNumber;
+    const bool startsLine = kit::AtLineStart(handle);
+    const int length = kit::ReadLine(buffer, kLineCapacity, handle);
+    if (length < 0) return -1;
+    if (startsLine) ++lineNumber;
     const std::string line(buffer);
+    rowHeldZero = line.size() < static_cast<size_t>(length);
+    rowIsPiece = !startsLine || !(kit::AtEndOfFile(handle) || kit::AtLineStart(handle));
     boost::algorithm::split(row, line, boost::is_any_of(","));
     return 0;
 }

@@ -30,9 +30,14 @@ public:
     // ends the program with a message naming the file, the line and the field.
     std::int32_t ParseIntOrExit(const std::string& field) const;
 
-    // The line number of the row last read, from 1; each piece of a line cut
-    // at 1023 bytes counts as a line.
+    // The line number of the row last read, from 1; the pieces of a line cut
+    // at 1023 bytes all have that line's number.
     int LineNumber() const { return lineNumber; }
+    // Whether the row last read is a piece of a line longer than 1023 bytes.
+    bool RowIsPieceOfLongLine() const { return rowIsPiece; }
+    // Whether the line of the row last read holds a zero byte; the row ends
+    // before it.
+    bool RowHeldZeroByte() const { return rowHeldZero; }
 
     int handle = 0;
     int isOpen = 0;
@@ -40,4 +45,6 @@ public:
 
 private:
     int lineNumber = 0;
+    bool rowIsPiece = false;
+    bool rowHeldZero = false;
 };

@@ -64,28 +64,57 @@ std::unique_ptr<CCsvFile> OpenSupplyDataBase() {
     return std::make_unique<CCsvFile>(kSupplyDataBasePath, CCsvFile::Source::kPlainFile);
 }
 
+bool IsBlankRow(const CCsvFile& file, const std::vector<std::string>& row) {
+    return row.size() == 1 && row[0].empty() && !file.RowHeldZeroByte();
+}
+
+// The row ended the list; nothing is dropped when it and every row after it
+// are blank lines.
+SupplyListEnd ListEndAt(CCsvFile& file, std::vector<std::string>& row) {
+    SupplyListEnd end;
+    end.line = file.LineNumber();
+    if (file.RowHeldZeroByte()) {
+        end.reason = ShiftJis("にNULバイトがある");
+    } else if (file.RowIsPieceOfLongLine()) {
+        end.reason = ShiftJis("が1023バイトより長い");
+    } else {
+        end.reason = ShiftJis("の項目が12個より少ない");
+    }
+    bool blank = IsBlankRow(file, row);
+    while (blank && file.ReadRow(row) == 0) blank = IsBlankRow(file, row);
+    return blank ? SupplyListEnd() : end;
+}
+
 }  // namespace
 
 bool CSupplyData::operator==(const CSupplyData& other) const {
     return name == other.name && std::equal(std::begin(cards), std::end(cards), other.cards);
 }
 
-void LoadSupplyDataBase(std::vector<CSupplyData>& list) {
+SupplyListEnd LoadSupplyDataBase(std::vector<CSupplyData>& list) {
     const std::unique_ptr<CCsvFile> file = OpenSupplyDataBase();
     if (!file->isOpen)
         ErrorExit(ShiftJisFormat("ファイルが見つかりません:%s"), kSupplyDataBasePath);
     file->SkipLines(kLinesBeforeSupplies);
     std::vector<CSupplyData> loaded;
     std::vector<std::string> row;
-    while (file->ReadRow(row) == 0 && row.size() >= kFieldCount) {
+    while (file->ReadRow(row) == 0) {
+        if (row.size() < kFieldCount) {
+            const SupplyListEnd end = ListEndAt(*file, row);
+            list.swap(loaded);
+            return end;
+        }
         loaded.push_back(ReadSupply(*file, row));
     }
     list.swap(loaded);
+    return {};
 }
 
 bool SaveSupplyDataBase(const std::vector<CSupplyData>& list) {
-    if (WriteFileAtomically(kSupplyDataBasePath, FormatSupplyDataBase(list))) return true;
-    ErrorBox("%s", ShiftJis("サプライデータの保存に失敗しました。").c_str());
+    std::string failure;
+    if (WriteFileAtomically(kSupplyDataBasePath, FormatSupplyDataBase(list), &failure)) return true;
+    ErrorBox("%s\n%s", ShiftJis("サプライデータの保存に失敗しました。").c_str(),
+             kit::Utf8ToCp932(failure).c_str());
     return false;
 }
 

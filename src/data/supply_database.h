@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/supply_list_end.h"
+
 struct CSupplyData {
     std::string name;  // Shift-JIS
     std::int16_t cards[10] = {};
@@ -17,11 +19,13 @@ struct CSupplyData {
 extern const char kSupplyDataBasePath[];
 
 // Replaces the list with the supplies of the database file. The list ends at
-// the first line of fewer than 12 fields; a file without supply lines gives
-// an empty list. Card numbers keep their low 16 bits. A missing file or a
-// card field that is not a number ends the program with a message (status
-// 255); the list is then left as it was.
-void LoadSupplyDataBase(std::vector<CSupplyData>& list);
+// the first line of fewer than 12 fields (a line holding a zero byte ends
+// there, a line longer than 1023 bytes goes on as the next line); the result
+// says which line that was, unless only blank lines follow the last supply.
+// A file without supply lines gives an empty list. Card numbers keep their
+// low 16 bits. A missing file or a card field that is not a number ends the
+// program with a message (status 255); the list is then left as it was.
+SupplyListEnd LoadSupplyDataBase(std::vector<CSupplyData>& list);
 
 // Writes the whole list to the database file, replacing the old file in one
 // step only once the new one is completely on disk. On any failure shows the

@@ -14,6 +14,8 @@
 #include "shell/kit/kit_resource.h"
 #include "shell/shift_jis_text.h"
 
+const char kToolFontPath[] = "Baggage/Font/yasashisa.ttf";
+
 namespace {
 
 void DeleteTable(ImageTable& table) {
@@ -82,8 +84,19 @@ void CImageManagerEX::LoadTableLater(const char* pattern, ImageTable& table) {
 
 int CImageManagerEX::LoadFontFile(const char* path) {
     std::optional<std::vector<unsigned char>> data = kit::ReadResource(path);
-    if (data && kit::AddPrivateFont(std::move(*data)) == 0) return 1;
-    ErrorBox(ShiftJisFormat("フォントデータの読み込みに失敗しました：\n%s"), path);
+    const int added = data ? kit::AddPrivateFont(std::move(*data)) : -1;
+    if (added == 0) return 1;
+    const char* reason =
+        added == kit::kFontDrawsNothing
+            ? ShiftJis("\n文字を描けないフォントです（ファイルが途中で切れていませんか）。").c_str()
+            : "";
+    const std::string substitute = kit::FindSystemFontFile();
+    const std::string instead =
+        substitute.empty()
+            ? ShiftJis("代わりのフォントも見つからないため、文字は表示されません。")
+            : FormatString(ShiftJisFormat("代わりに %s を使います。"), substitute.c_str());
+    ErrorBox(ShiftJisFormat("フォントデータの読み込みに失敗しました：\n%s%s\n%s"), path, reason,
+             instead.c_str());
     return 0;
 }
 
@@ -94,7 +107,7 @@ void CImageManagerEX::LoadImages(int32_t mode) {
     LoadRangeLater("Melodies/Card/c%03d.png", 60, 78, cardImages);
     LoadTableLater("Holster/Card/c%03d.png", holsterImages);
     LoadTableLater("Book/ui/dl%02d.png", uiImages);
-    LoadFontFile("Baggage/Font/yasashisa.ttf");
+    LoadFontFile(kToolFontPath);
     largeFont = CreateToolFont(16);
     smallFont = CreateToolFont(11);
 }

@@ -51,6 +51,9 @@ public:
 
 CImageManagerEX& ImageManager();
 
+// The tool's TrueType font, a resource path.
+extern const char kToolFontPath[];
+
 enum TextAlign : int32_t { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
 
 // Draws one line of printf-formatted text (at most 255 bytes) with a font,

@@ -61,9 +61,14 @@ public:
 
     // Shows what a command did in the top bar; a refusal also goes to stderr.
     void ShowNotice(const std::string& text, int32_t frames = kShortNoticeFrames);
-    void ShowRefusal(const std::string& text);
+    void ShowRefusal(const std::string& text, int32_t frames = kLongNoticeFrames);
     static constexpr int32_t kShortNoticeFrames = 150;
     static constexpr int32_t kLongNoticeFrames = 300;
+    // A warning at start stays long enough to be read twice.
+    static constexpr int32_t kWarningFrames = 900;
+    // Where the list of the database file ended; a save keeps a copy of the
+    // file first while the list ended early.
+    SupplyListEnd supplyListEnd;
     WorkTracker tracker;
     sqmain::CGenerator* generator = nullptr;
     sqmain::CMainBase* mainBase = nullptr;

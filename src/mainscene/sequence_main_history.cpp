@@ -111,7 +111,7 @@ void Sequence_Main::ShowNotice(const std::string& text, int32_t frames) {
     savedMessageTimer = 0;
 }
 
-void Sequence_Main::ShowRefusal(const std::string& text) {
+void Sequence_Main::ShowRefusal(const std::string& text, int32_t frames) {
     std::fprintf(stderr, "bwk-supply-maker: %s\n", kit::Cp932ToUtf8(text).c_str());
-    ShowNotice(text, kLongNoticeFrames);
+    ShowNotice(text, frames);
 }

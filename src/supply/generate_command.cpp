@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <boost/lexical_cast.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -168,7 +170,8 @@ int RunGenerateCommand(int argc, char** argv) {
         return 2;
     }
     if (options->dataDirectory && chdir(options->dataDirectory->c_str()) != 0) {
-        std::cerr << "generate: cannot open the data folder " << *options->dataDirectory << "\n"
+        std::cerr << "generate: cannot open the data folder " << *options->dataDirectory << ": "
+                  << std::strerror(errno) << "\n"
                   << kUsage;
         return 2;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -91,7 +92,8 @@ struct Generation {
 
 struct RulesState {
     int quota = 0;
-    int weightSum = 0;
+    // Weights come from the card master as any 32-bit number; their sum may not fit one.
+    std::int64_t weightSum = 0;
     bool optionalPresent = false;
     bool aPresent = false;
     bool bPresent = false;

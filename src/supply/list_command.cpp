@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -75,12 +77,14 @@ int RunListCommand(int argc, char** argv, ChangeToUserDataFunction changeToUserD
         return 2;
     }
     if (options->dataDirectory && chdir(options->dataDirectory->c_str()) != 0) {
-        std::cerr << "list: cannot open the data folder " << *options->dataDirectory << "\n";
+        std::cerr << "list: cannot open the data folder " << *options->dataDirectory << ": "
+                  << std::strerror(errno) << "\n";
         return 2;
     }
     if (options->userData && !changeToUserData()) return 1;
     std::vector<CSupplyData> supplies;
-    LoadSupplyDataBase(supplies);
+    const SupplyListEnd end = LoadSupplyDataBase(supplies);
+    if (end.Early()) std::cerr << "list: " << kit::Cp932ToUtf8(SupplyListEndWarning(end)) << "\n";
     if (options->json) {
         LoadCardCatalogue();
         std::cout << SuppliesJson(supplies);

@@ -98,6 +98,22 @@ TEST_F(UserDataFolderTest, AFolderThatCannotBeMadeIsReported) {
               std::string::npos);
 }
 
+// Without either variable there is no user's folder to take: nothing may
+// appear in the working directory instead.
+TEST_F(UserDataFolderTest, NeitherHomeNorXdgDataHomeIsRefused) {
+    for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(unset ? "empty" : "unset");
+        ScopedEnvironment home("HOME", unset);
+        ScopedEnvironment dataHome("XDG_DATA_HOME", unset);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(PrepareUserDataFolder(folder.Path() + "/sample"), std::nullopt);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("neither HOME nor XDG_DATA_HOME"),
+                  std::string::npos);
+        EXPECT_FALSE(folder.Exists(".local"));
+        EXPECT_FALSE(folder.Exists("bwk-supply-maker"));
+    }
+}
+
 // A build tree has the pack beside the program; an installed program finds
 // it in the configured data folder.
 TEST(FindSamplePackTest, LooksBesideTheProgramFirstThenInTheInstalledFolder) {

@@ -100,11 +100,15 @@ TEST_F(CardCatalogueTest, FindCardNeverAddsAnEntry) {
     EXPECT_EQ(cardCount(), 10);
 }
 
-TEST_F(CardCatalogueTest, HeaderOnlyFileGivesAnEmptyCatalogue) {
-    PutCard(1, 1);
+// Without a single card the tool can do nothing: the start ends and says
+// where the table ended.
+TEST_F(CardCatalogueTest, FileWithoutACardEndsTheProgramSayingWhereTheTableEnded) {
     folder.WriteFile(kMasterPath, kHeader);
-    LoadCardCatalogue();
-    EXPECT_EQ(cardCount(), 0);
+    EXPECT_EXIT(LoadCardCatalogue(), testing::ExitedWithCode(255),
+                u8"Melodies/Note/CardDataMaster\\.csv\n見出しの2行の後にカードの行がありません");
+    folder.WriteFile(kMasterPath, kHeader + CrLfLines({"", CardMasterRow(1, 2)}));
+    EXPECT_EXIT(LoadCardCatalogue(), testing::ExitedWithCode(255),
+                u8"3行目の項目は1個です（15個必要です）");
 }
 
 TEST_F(CardCatalogueTest, MissingFileEndsTheProgramWithTheFallbackPath) {

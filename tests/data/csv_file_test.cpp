@@ -117,6 +117,31 @@ TEST_F(CsvFileTest, LineNumbersCountSkippedLines) {
     EXPECT_EQ(file.LineNumber(), 4);
 }
 
+// What each row says of its line: its number, whether it is a piece of a
+// longer line, whether the line held a zero byte.
+TEST_F(CsvFileTest, RowsNameTheirLineAndTellCutAndZeroByteLines) {
+    struct Seen {
+        int line;
+        bool piece;
+        bool zero;
+        bool operator==(const Seen& other) const {
+            return line == other.line && piece == other.piece && zero == other.zero;
+        }
+    };
+    folder.WriteFile("table.csv", CrLfLines({"head", "a", std::string(1500, 'x'),
+                                             std::string("b\0c", 3), std::string(1023, 'y'), "d"}));
+    CCsvFile file("table.csv");
+    file.SkipLines(1);
+    std::vector<Seen> seen;
+    Row row;
+    while (file.ReadRow(row) == 0) {
+        seen.push_back({file.LineNumber(), file.RowIsPieceOfLongLine(), file.RowHeldZeroByte()});
+    }
+    const std::vector<Seen> expected = {{2, false, false}, {3, true, false},  {3, true, false},
+                                        {4, false, true},  {5, false, false}, {6, false, false}};
+    EXPECT_TRUE(seen == expected);
+}
+
 TEST_F(CsvFileTest, MissingFileIsReported) {
     testing::internal::CaptureStderr();
     CCsvFile file("Absent/table.csv");

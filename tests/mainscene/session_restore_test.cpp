@@ -194,7 +194,11 @@ TEST_F(SessionRestoreTest, AHalfWrittenTemporaryFileIsPassedOver) {
     user.folder().WriteFile(halfWritten, "BWK-SUPPLY-MAKER SESSION 1\nswitches 00000");
     ::testing::internal::CaptureStderr();
     Start();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    // The start removes it, as a save of no running process, and says so.
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(messages.empty() ||
+                messages.rfind("bwk-supply-maker: removed " + halfWritten, 0) == 0)
+        << messages;
     EXPECT_EQ(user.scene().supplyList, LetteredSupplies(4));
     user.Click(kDown);
     const SessionRecord moved = user.scene().CurrentSession();

@@ -342,6 +342,22 @@ TEST_F(GeneratorTest, QuotaThatCannotBeReachedGeneratesNothing) {
     EXPECT_TRUE(GenerateSupply(supply, noRules));
 }
 
+// Two locked quota cards of the largest weight meet any quota, although
+// their sum is beyond 32 bits: no further quota card is drawn.
+TEST_F(GeneratorTest, QuotaWeightsSumBeyond32Bits) {
+    PutCard(24, 2147483647);
+    PutCard(36, 2147483647);
+    GeneratorSwitches switches;
+    switches.slotLock[0] = switches.slotLock[1] = 1;
+    CSupplyData supply;
+    supply.cards[0] = 24;
+    supply.cards[1] = 36;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        EXPECT_EQ(CountIn(kQuotaCards, NewCards(Generate(seed, switches, supply), switches)), 0)
+            << "seed " << seed;
+    }
+}
+
 TEST(GeneratorSwitches, RecordOrder) {
     GeneratorSwitches switches;
     switches[3] = 1;

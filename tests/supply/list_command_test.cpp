@@ -52,6 +52,17 @@ TEST_F(ListCommandTest, OneLinePerSupplyWithNumberNameAndCards) {
               u8"2\tFar\uff0c away\t18 19 20 21 22 23 24 25 26 99\n");
 }
 
+TEST_F(ListCommandTest, AListThatEndsEarlySaysWhereOnStandardError) {
+    data.WriteFile(kSupplyDataBasePath,
+                   FormatSupplyDataBase({Supply("A", 18)}) + CrLfLines({"4,B,18", "5,C,1"}));
+    const CommandResult result = List({"--data-dir", data.Path()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "1\tA\t18 19 20 21 22 23 24 25 26 27\n");
+    EXPECT_NE(result.err.find(u8"SupplyDataBase.csvの6行目の項目が12個より少ない"),
+              std::string::npos)
+        << result.err;
+}
+
 TEST_F(ListCommandTest, JsonHoldsNamesAndCostsAndNullForUnknownCards) {
     const CommandResult result = List({"--json", "--data-dir", data.Path()});
     ASSERT_EQ(result.status, 0) << result.err;

@@ -16,10 +16,11 @@ enum DrawMode { kDrawNearest = 0, kDrawBilinear = 1 };
 int LoadImage(const std::string& path);
 // LoadImage for each path, decoding on every core at once.
 std::vector<int> LoadImages(const std::vector<std::string>& paths);
-// For a picture that is not needed at once: -1 when the resource is missing,
-// else a handle at once, whose picture is decoded on a spare core after
-// DecodeLaterImages, or on the spot when it is first drawn or measured. A
-// picture that then cannot be decoded draws nothing and has no size.
+// LoadImage for a picture that is not needed at once: a file that is
+// missing, or is not a whole PNG, is dealt with now; a whole PNG gets a
+// handle at once and is decoded on a spare core after DecodeLaterImages, or
+// on the spot when it is first drawn or measured. One whose data then cannot
+// be decoded draws nothing, has no size and is named on stderr.
 int LoadImageLater(const std::string& path);
 // Starts decoding, on the spare cores, every picture loaded for later so far.
 void DecodeLaterImages();

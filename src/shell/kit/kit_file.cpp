@@ -83,6 +83,11 @@ int ReadLine(char* buffer, int capacity, int handle) {
     return static_cast<int>(count);
 }
 
+bool AtLineStart(int handle) {
+    OpenedFile* file = Find(handle);
+    return !file || file->position == 0 || file->bytes[file->position - 1] == '\n';
+}
+
 int ReadByte(int handle) {
     OpenedFile* file = Find(handle);
     if (!file || file->Remaining() == 0) return 0xFF;

@@ -21,6 +21,9 @@ long long ReadFile(void* buffer, size_t size, int handle);
 // line always ends at CR LF, even after a lead byte without its trail byte.
 // Returns the number of bytes stored, -1 at the end of the file.
 int ReadLine(char* buffer, int capacity, int handle);
+// Whether the read position starts a line: it is at the start of the file
+// or right after a line feed, rather than inside a line cut by ReadLine.
+bool AtLineStart(int handle);
 // The next byte, or 0xFF at the end of the file.
 int ReadByte(int handle);
 bool AtEndOfFile(int handle);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "internal/draw_call.h"
+#include "internal/kit_message_window.h"
 #include "internal/kit_state.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_text.h"
@@ -122,6 +123,34 @@ void DrawGlyphTexture(SDL_Texture* texture, int x, int y, uint32_t colour) {
     SDL_RenderCopy(State().renderer, texture, nullptr, &target);
 }
 
+bool DrawsGlyph(TTF_Font* font, char32_t codePoint) {
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+    if (!surface) return false;
+    bool visible = false;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h && !visible; ++y) {
+        const auto* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
+        for (int x = 0; x < surface->w && !visible; ++x)
+            visible = (row[x] & surface->format->Amask) != 0;
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return visible;
+}
+
+// A font cut short still opens, its tables coming first, but the outlines
+// past the cut are gone: every probe character the font claims must draw.
+bool DrawsText(TTF_Font* font) {
+    bool claimsOne = false;
+    for (char32_t codePoint : {U'A', U'\u3042', U'\u6F22'}) {
+        if (!TTF_GlyphIsProvided32(font, codePoint)) continue;
+        claimsOne = true;
+        if (!DrawsGlyph(font, codePoint)) return false;
+    }
+    return claimsOne;
+}
+
 int DefaultFont() {
     if (defaultFont < 0) defaultFont = CreateFont("", defaultFontSize, 1, 0);
     return defaultFont;
@@ -136,11 +165,18 @@ int AddPrivateFont(std::vector<unsigned char> data) {
     SDL_RWops* stream = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
     TTF_Font* probe = TTF_OpenFontRW(stream, 1, 12);
     if (!probe) return -1;
+    const bool drawsText = DrawsText(probe);
     const char* family = TTF_FontFaceFamilyName(probe);
     face->family = family ? family : "";
     TTF_CloseFont(probe);
+    if (!drawsText) return kFontDrawsNothing;
     privateFaces.push_back(std::move(face));
     return 0;
+}
+
+int AddPrivateFont(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return AddPrivateFont(std::vector<unsigned char>(bytes, bytes + size));
 }
 
 int CreateFont(const std::string& face, int size, int /*thickness*/, int edgeSize) {
@@ -178,6 +214,17 @@ void EndFonts() {
 }
 
 void SetSystemFontFiles(const std::vector<std::string>& paths) { systemFontPaths = paths; }
+
+std::string FindSystemFontFile() {
+    if (!State().initialized) return "";
+    for (const std::string& path : systemFontPaths) {
+        if (TTF_Font* font = TTF_OpenFont(path.c_str(), 12)) {
+            TTF_CloseFont(font);
+            return path;
+        }
+    }
+    return "";
+}
 
 int SetFontSpacing(int handle, int spacing) {
     Font* font = FindFont(handle);
@@ -258,6 +305,10 @@ int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...) {
 }
 
 int DefaultFontHandle() { return DefaultFont(); }
+
+TTF_Font* OpenMessageFont(int size) {
+    return OpenFont(privateFaces.empty() ? nullptr : privateFaces.back().get(), size);
+}
 
 void SetDebugTextFontSize(int /*size*/) {}
 void ClearDebugText() {}

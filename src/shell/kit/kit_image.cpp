@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,10 +99,15 @@ std::vector<int> LoadImages(const std::vector<std::string>& paths) {
     return handles;
 }
 
+// A picture that is not a sound PNG is decoded at once, so that it is refused
+// (and named on stderr) at the same moment as by LoadImage.
 int LoadImageLater(const std::string& path) {
-    if (!State().renderer || ResourceSize(path) <= 0) return -1;
+    if (!State().renderer) return -1;
+    std::optional<std::vector<unsigned char>> bytes = ReadResource(path);
+    if (!bytes) return -1;
+    if (!IsSoundPng(*bytes)) return StoreTexture(TextureFromSurface(DecodePicture(path, bytes)));
     Image image;
-    image.pending = std::make_shared<PictureJob>(path);
+    image.pending = std::make_shared<PictureJob>(path, std::move(*bytes));
     laterJobs.push_back(image.pending);
     return Store(std::move(image));
 }

@@ -1,9 +1,12 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
+#include "internal/kit_state.h"
 #include "internal/picture_jobs.h"
 #include "shell/kit/kit_resource.h"
 
@@ -28,11 +31,46 @@ bool IsOversizedPng(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
+void ReportUnusablePicture(const std::string& path, const std::string& reason) {
+    const std::string& name = Settings().programName;
+    std::fprintf(stderr, "%s%sthe picture %s cannot be used and is left out: %s\n", name.c_str(),
+                 name.empty() ? "" : ": ", path.c_str(), reason.c_str());
+}
+
+bool IsSoundPng(const std::vector<unsigned char>& bytes) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return false;
+    if (IsOversizedPng(bytes)) return false;
+    size_t at = 8;
+    while (bytes.size() - at >= 12) {
+        const size_t length = BigEndian32(&bytes[at]);
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 SDL_Surface* DecodePicture(const std::string& path) {
-    auto bytes = ReadResource(path);
-    if (!bytes || bytes->empty() || IsOversizedPng(*bytes)) return nullptr;
+    return DecodePicture(path, ReadResource(path));
+}
+
+SDL_Surface* DecodePicture(const std::string& path,
+                           const std::optional<std::vector<unsigned char>>& bytes) {
+    if (!bytes) return nullptr;
+    if (bytes->empty()) {
+        ReportUnusablePicture(path, "the file is empty");
+        return nullptr;
+    }
+    if (IsOversizedPng(*bytes)) {
+        const std::string limit = std::to_string(kMaxPictureSide);
+        ReportUnusablePicture(path, "larger than " + limit + " x " + limit + " pixels");
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) ReportUnusablePicture(path, SDL_GetError());
+    return surface;
 }
 
 PictureJob::~PictureJob() {
@@ -41,7 +79,8 @@ PictureJob::~PictureJob() {
 
 void PictureJob::RunIfNotBegun() {
     if (begun_.exchange(true)) return;
-    SDL_Surface* surface = DecodePicture(path_);
+    SDL_Surface* surface = bytes_ ? DecodePicture(path_, bytes_) : DecodePicture(path_);
+    bytes_.reset();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         surface_ = surface;

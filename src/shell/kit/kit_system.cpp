@@ -8,10 +8,11 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "internal/kit_message_window.h"
+#include "internal/kit_state.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
 #include "shell/kit/kit_resource.h"
-#include "internal/kit_state.h"
 
 namespace kit {
 
@@ -194,12 +195,36 @@ void GetWindowSizeFactor(double* horizontal, double* vertical) {
     *vertical = State().sizeFactorY;
 }
 
+namespace {
+
+// Whether a person can see a window: not so on the headless drivers.
+bool HasWindowSystem() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+}
+
+// BWK_MESSAGE_BOX=own passes over the desktop's message box, so that the
+// kit's own window can be tried where the desktop's would work.
+bool DesktopMessageBoxWanted() {
+    const char* choice = SDL_getenv("BWK_MESSAGE_BOX");
+    return !choice || SDL_strcmp(choice, "own") != 0;
+}
+
+}  // namespace
+
 void ShowErrorMessage(const std::string& text) {
     std::string utf8 = Cp932ToUtf8(text);
     std::fprintf(stderr, "ERROR: %s\n", utf8.c_str());
     std::fflush(stderr);
-    if (State().initialized) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ERROR", utf8.c_str(), State().window);
+    if (!State().initialized) return;
+    if (DesktopMessageBoxWanted() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ERROR",
+                                                              utf8.c_str(), State().window) == 0) {
+        return;
+    }
+    if (!HasWindowSystem()) return;
+    if (!ShowOwnMessageWindow("ERROR", utf8)) {
+        std::fprintf(stderr, "%s: cannot show the message in a window either: %s\n",
+                     Settings().programName.c_str(), SDL_GetError());
     }
 }
 

@@ -8,8 +8,12 @@ namespace kit {
 
 // Makes the TrueType data a font face that CreateFont finds by its family
 // name; the face keeps the data. 0 on success, -1 when the data is not a
-// usable font.
+// font, kFontDrawsNothing when it opens but cannot draw its own characters
+// (a file cut short).
+constexpr int kFontDrawsNothing = -2;
 int AddPrivateFont(std::vector<unsigned char> data);
+// The same with a copy of size bytes at data.
+int AddPrivateFont(const void* data, size_t size);
 // A font of the face (Shift-JIS name) at the pixel size, with an edge of
 // edgeSize pixels. A face that no font is known by falls back to the last
 // private font added, then to the kit's own font. -1 on failure.
@@ -26,6 +30,8 @@ int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int
 // TrueType files tried in order for the kit's own font, which is used for
 // its formatted text and for faces that no font is known by.
 void SetSystemFontFiles(const std::vector<std::string>& paths);
+// The first of those files that opens as a font; empty when none does.
+std::string FindSystemFontFile();
 // The size of the kit's own font.
 void SetDefaultFontSize(int size);
 int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...)

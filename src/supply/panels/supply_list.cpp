@@ -1,6 +1,7 @@
 #include "supply/panels/supply_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/button_object.h"
 #include "display/image_manager.h"
@@ -30,6 +31,10 @@ constexpr double kEdgeScrollSpeed = 0.2;
 // The scroll position that puts the last row's top at y = 434.
 constexpr double kLowestLastRowTop = 430.0;
 constexpr int kHighlightAlpha = 60;
+// How far a row's drawing (its name, separator and highlight boxes) reaches
+// above or below its top, with room to spare; rows farther outside the band
+// draw nothing there and are not drawn at all.
+constexpr double kRowReach = 3 * kRowPitch;
 
 constexpr int32_t kButtonY = 474;
 constexpr float kButtonHalfSize = 15.0f;
@@ -64,6 +69,15 @@ CButtonObject* CSupplylist::AddListButton(int32_t key, float x, int image, int32
 int32_t CSupplylist::RowCount() const { return static_cast<int32_t>(scene->supplyList.size()); }
 
 double CSupplylist::RowTop(int32_t index) const { return scrollY + kFirstRowTop + kRowPitch * index; }
+
+// The row whose top is at y, rounded down; may lie outside the list.
+int32_t CSupplylist::RowAt(double y) const {
+    return static_cast<int32_t>(std::floor((y - scrollY - kFirstRowTop) / kRowPitch));
+}
+
+int32_t CSupplylist::FirstRowInBand() const { return RowAt(kBandTop - kRowReach); }
+
+int32_t CSupplylist::LastRowInBand() const { return RowAt(kBandBottom + kRowReach); }
 
 int32_t CSupplylist::Update() {
     newButton->HitCheck();
@@ -132,7 +146,8 @@ void CSupplylist::SelectRow(int32_t row) {
 int32_t CSupplylist::Draw() {
     kit::DrawImageCentred(106, 257, 1.0, 0.0, ImageManager().baseImages[12], true, false);
     kit::SetDrawArea(0, kBandTop, 1024, kBandBottom);
-    for (int32_t index = 0; index < RowCount(); ++index) DrawRow(index);
+    const int32_t last = std::min(RowCount() - 1, LastRowInBand());
+    for (int32_t index = std::max(0, FirstRowInBand()); index <= last; ++index) DrawRow(index);
     kit::ResetDrawArea();
     return 0;
 }

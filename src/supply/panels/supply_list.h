@@ -37,6 +37,11 @@ private:
     int32_t RowCount() const;
     // The top of row index on the canvas, at the current scroll position.
     double RowTop(int32_t index) const;
+    int32_t RowAt(double y) const;
+    // The rows that may show in the band, which is all that Draw draws: a
+    // long list costs no more to draw than a short one.
+    int32_t FirstRowInBand() const;
+    int32_t LastRowInBand() const;
     // The lowest scroll position that still shows the last row in the band.
     double LowestScroll() const;
     // Brings the rows back into view after the list got shorter.

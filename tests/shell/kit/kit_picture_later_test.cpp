@@ -1,6 +1,7 @@
 // Pictures loaded for later and pictures loaded together on every core give
-// what LoadImage gives: -1 for a missing file at once; a picture that cannot
-// be decoded draws nothing and has no size.
+// what LoadImage gives. A missing file or one that is not a whole PNG is -1
+// at once; a whole PNG whose data cannot be decoded draws nothing and has no
+// size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,14 +16,15 @@ namespace {
 struct PictureCase {
     const char* name;
     const char* path;
-    bool exists;
+    bool handleAtOnce;  // from LoadImageLater
     bool decodes;
 };
 
 const PictureCase kPictureCases[] = {
     {"Picture", "good.png", true, true},
     {"MissingFile", "missing.png", false, false},
-    {"NotAPicture", "broken.png", true, false},
+    {"CutShort", "short.png", false, false},
+    {"WholePngWithSpoiledData", "spoiled.png", true, false},
 };
 
 class PictureLaterTest : public ::testing::TestWithParam<PictureCase> {
@@ -31,7 +33,12 @@ protected:
         ASSERT_TRUE(session.ok());
         MakeFilledImage(6, 4, kit::MakeColour(0, 200, 0));
         ASSERT_TRUE(kit::testing::SaveTargetPng(folder.Path() + "/good.png"));
-        folder.WriteFile("broken.png", "\x89PNG\r\n\x1a\n and then nothing of a picture");
+        const std::string good = folder.ReadFile("good.png");
+        folder.WriteFile("short.png", good.substr(0, good.size() / 2));
+        std::string spoiled = good;  // every chunk still there, the pixel data not
+        const size_t data = spoiled.find("IDAT") + 4;
+        for (size_t at = data; at < data + 8; ++at) spoiled[at] = static_cast<char>(~spoiled[at]);
+        folder.WriteFile("spoiled.png", spoiled);
         canvas = MakeDrawTarget(16, 16);
     }
     // What the handle draws at the canvas's corner, after a clear.
@@ -54,25 +61,36 @@ protected:
 
 TEST_P(PictureLaterTest, LaterImageIsKnownAtOnceAndDecodedWhenNeeded) {
     const PictureCase& row = GetParam();
+    ::testing::internal::CaptureStderr();
     const int image = kit::LoadImageLater(row.path);
-    if (!row.exists) {
+    const std::string atOnce = ::testing::internal::GetCapturedStderr();
+    if (!row.handleAtOnce) {
         EXPECT_EQ(image, -1);
+        EXPECT_EQ(atOnce.find(row.path) != std::string::npos, std::string(row.path) == "short.png");
         return;
     }
     ASSERT_GT(image, 0);
+    EXPECT_EQ(atOnce, "");
+    ::testing::internal::CaptureStderr();
     ExpectLoaded(image, row);
+    const std::string later = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(later.find(row.path) != std::string::npos, !row.decodes);
 }
 
 TEST_P(PictureLaterTest, DecodingOnASpareCoreGivesTheSamePicture) {
     const PictureCase& row = GetParam();
+    ::testing::internal::CaptureStderr();
     const int image = kit::LoadImageLater(row.path);
     kit::DecodeLaterImages();
-    if (row.exists) ExpectLoaded(image, row);
+    if (row.handleAtOnce) ExpectLoaded(image, row);
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST_P(PictureLaterTest, LoadingTogetherGivesWhatLoadImageGives) {
     const PictureCase& row = GetParam();
+    ::testing::internal::CaptureStderr();
     const std::vector<int> images = kit::LoadImages({row.path, "good.png", row.path});
+    ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(images.size(), 3u);
     for (int image : {images[0], images[2]}) {
         if (!row.decodes) {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,12 +16,25 @@
 namespace kit {
 
 // The picture at a resource path as a surface; nullptr when the resource is
-// missing or is not a picture the kit accepts. Safe on any thread.
+// missing or is not a picture the kit accepts, which a line on stderr names.
+// Safe on any thread.
 SDL_Surface* DecodePicture(const std::string& path);
+// The same for the resource's bytes, read already (nothing: missing).
+SDL_Surface* DecodePicture(const std::string& path,
+                           const std::optional<std::vector<unsigned char>>& bytes);
+// A PNG within the size limit whose chunks are all there, up to its end
+// chunk: what can be told of a picture without decoding it.
+bool IsSoundPng(const std::vector<unsigned char>& bytes);
+// The line on stderr for a picture that is there but cannot be used (the
+// decoder's own complaints name no file).
+void ReportUnusablePicture(const std::string& path, const std::string& reason);
 
 class PictureJob {
 public:
     explicit PictureJob(std::string path) : path_(std::move(path)) {}
+    // A job for bytes read already.
+    PictureJob(std::string path, std::vector<unsigned char> bytes)
+        : path_(std::move(path)), bytes_(std::move(bytes)) {}
     ~PictureJob();
     PictureJob(const PictureJob&) = delete;
     PictureJob& operator=(const PictureJob&) = delete;
@@ -33,6 +47,7 @@ public:
 
 private:
     std::string path_;
+    std::optional<std::vector<unsigned char>> bytes_;  // dropped once decoded
     std::atomic<bool> begun_{false};
     std::mutex mutex_;
     std::condition_variable finished_;

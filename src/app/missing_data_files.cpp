@@ -1,0 +1,74 @@
+#include "app/missing_data_files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "data/card_catalogue.h"
+#include "data/supply_database.h"
+#include "display/image_manager.h"
+#include "shell/error_message.h"
+#include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_file.h"
+#include "shell/shift_jis_text.h"
+
+namespace {
+
+// Neither in a resource archive nor on disk.
+bool Absent(const char* path) {
+    struct stat info;
+    return kit::GetFileSize(path) < 0 && lstat(path, &info) != 0 && errno == ENOENT;
+}
+
+// The card master is read from its fallback when the first file is missing
+// or empty.
+bool CardMasterAbsent() {
+    return kit::GetFileSize(kCardMasterPath) < 1 && Absent(kCardMasterFallbackPath);
+}
+
+// As shown in a message: Shift-JIS, like every text of the program.
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return kit::Utf8ToCp932(error ? path : full.lexically_normal().string());
+}
+
+std::string DataFolder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string(".") : folder.string();
+}
+
+std::string CardMasterLine() {
+    const bool empty = kit::GetFileSize(kCardMasterPath) == 0;
+    return FormatString(ShiftJisFormat("・カードマスター\n  %s%s\n  または %s\n"),
+                        FullPath(kCardMasterPath).c_str(), empty ? ShiftJis("（空）").c_str() : "",
+                        FullPath(kCardMasterFallbackPath).c_str());
+}
+
+std::string FileLine(const std::string& what, const char* path) {
+    return FormatString(ShiftJisFormat("・%s\n  %s\n"), what.c_str(), FullPath(path).c_str());
+}
+
+}  // namespace
+
+std::optional<std::string> MissingDataFilesMessage() {
+    const bool cardMasterAbsent = CardMasterAbsent();
+    const bool dataBaseAbsent = Absent(kSupplyDataBasePath);
+    if (!cardMasterAbsent && !dataBaseAbsent) return std::nullopt;
+    std::string message =
+        FormatString(ShiftJisFormat("データが見つかりません。\n探したフォルダ: %s\n"),
+                     kit::Utf8ToCp932(DataFolder()).c_str());
+    if (cardMasterAbsent) message += CardMasterLine();
+    if (dataBaseAbsent) message += FileLine(ShiftJis("サプライデータ"), kSupplyDataBasePath);
+    if (Absent(kToolFontPath)) message += FileLine(ShiftJis("フォント"), kToolFontPath);
+    message += ShiftJis(
+        "データのあるフォルダは --data-dir フォルダ で、\n"
+        "サンプル入りのユーザーデータフォルダは --user-data で選べます。");
+    return message;
+}
+
+void ExitIfDataFilesMissing() {
+    if (const auto message = MissingDataFilesMessage()) ErrorExit("%s", message->c_str());
+}

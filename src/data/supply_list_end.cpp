@@ -1,0 +1,33 @@
+#include "data/supply_list_end.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "data/atomic_file_write.h"
+#include "data/supply_database.h"
+#include "shell/error_message.h"
+#include "shell/shift_jis_text.h"
+
+const char kSupplyDataBaseBackupPath[] = "Baggage/Misc/SupplyDataBase.csv.bak";
+
+std::string SupplyListEndWarning(const SupplyListEnd& end) {
+    return FormatString(ShiftJisFormat("%sの%d行目%sので、サプライのリストはそこで終わりです。"
+                                       "セーブするとそれより後のサプライは消えます"),
+                        kSupplyDataBasePath, end.line, end.reason.c_str());
+}
+
+bool BackUpSupplyDataBase() {
+    struct stat info;
+    if (stat(kSupplyDataBasePath, &info) != 0 && errno == ENOENT) return true;
+    std::ifstream file(kSupplyDataBasePath, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file && !file.bad() && WriteFileAtomically(kSupplyDataBaseBackupPath, bytes)) return true;
+    std::fprintf(stderr, "bwk-supply-maker: cannot keep a copy of %s as %s: %s\n",
+                 kSupplyDataBasePath, kSupplyDataBaseBackupPath, std::strerror(errno));
+    return false;
+}
