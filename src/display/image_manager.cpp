@@ -1,12 +1,17 @@
 #include "display/image_manager.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "shell/current_instance.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit.h"
-#include "shell/current_instance.h"
+#include "shell/kit/kit_resource.h"
 #include "shell/shift_jis_text.h"
 
 const char kToolFontPath[] = "Baggage/Font/yasashisa.ttf";
@@ -20,15 +25,23 @@ void DeleteTable(ImageTable& table) {
     }
 }
 
-bool ReadWholeFile(const char* path, std::vector<unsigned char>& data) {
-    long long size = kit::GetFileSize(path);
-    if (size <= 0) return false;
-    int handle = kit::OpenFile(path);
-    if (handle == 0) return false;
-    data.resize(static_cast<size_t>(size));
-    long long read = kit::ReadFile(data.data(), data.size(), handle);
-    kit::CloseFile(handle);
-    return read == size;
+// The entries first <= i < end of the table that are still 0.
+std::vector<int> EntriesToLoad(int first, int end, const ImageTable& table) {
+    std::vector<int> entries;
+    for (int i = std::max(first, 0); i < end && static_cast<uint32_t>(i) < table.count; ++i) {
+        if (table.handles[i] == 0) entries.push_back(i);
+    }
+    return entries;
+}
+
+std::vector<std::string> EntryPaths(const char* pattern, const std::vector<int>& entries) {
+    std::vector<std::string> paths;
+    for (int i : entries) {
+        char path[260];
+        std::snprintf(path, sizeof path, pattern, i);
+        paths.emplace_back(path);
+    }
+    return paths;
 }
 
 }  // namespace
@@ -49,22 +62,29 @@ CImageManagerEX::~CImageManagerEX() {
 }
 
 void CImageManagerEX::LoadRange(const char* pattern, int first, int end, ImageTable& table) {
-    for (int i = first; i < end && static_cast<uint32_t>(i) < table.count; ++i) {
-        if (i < 0 || table.handles[i] != 0) continue;
-        char path[260];
-        std::snprintf(path, sizeof path, pattern, i);
-        table.handles[i] = kit::LoadImage(path);
-    }
+    std::vector<int> entries = EntriesToLoad(first, end, table);
+    std::vector<int> handles = kit::LoadImages(EntryPaths(pattern, entries));
+    for (size_t k = 0; k < entries.size(); ++k) table.handles[entries[k]] = handles[k];
+}
+
+void CImageManagerEX::LoadRangeLater(const char* pattern, int first, int end, ImageTable& table) {
+    std::vector<int> entries = EntriesToLoad(first, end, table);
+    std::vector<std::string> paths = EntryPaths(pattern, entries);
+    for (size_t k = 0; k < entries.size(); ++k)
+        table.handles[entries[k]] = kit::LoadImageLater(paths[k]);
 }
 
 void CImageManagerEX::LoadTable(const char* pattern, ImageTable& table) {
     LoadRange(pattern, 0, static_cast<int>(table.count), table);
 }
 
+void CImageManagerEX::LoadTableLater(const char* pattern, ImageTable& table) {
+    LoadRangeLater(pattern, 0, static_cast<int>(table.count), table);
+}
+
 int CImageManagerEX::LoadFontFile(const char* path) {
-    std::vector<unsigned char> data;
-    const int added =
-        ReadWholeFile(path, data) ? kit::AddPrivateFont(data.data(), data.size()) : -1;
+    std::optional<std::vector<unsigned char>> data = kit::ReadResource(path);
+    const int added = data ? kit::AddPrivateFont(std::move(*data)) : -1;
     if (added == 0) return 1;
     const char* reason =
         added == kit::kFontDrawsNothing
@@ -83,10 +103,10 @@ int CImageManagerEX::LoadFontFile(const char* path) {
 void CImageManagerEX::LoadImages(int32_t mode) {
     if (mode != 0) return;
     LoadTable("Holster/Base/hm%02d.png", baseImages);
-    LoadRange("Book/Card/c%03d.png", 17, 60, cardImages);
-    LoadRange("Melodies/Card/c%03d.png", 60, 78, cardImages);
-    LoadTable("Holster/Card/c%03d.png", holsterImages);
-    LoadTable("Book/ui/dl%02d.png", uiImages);
+    LoadRangeLater("Book/Card/c%03d.png", 17, 60, cardImages);
+    LoadRangeLater("Melodies/Card/c%03d.png", 60, 78, cardImages);
+    LoadTableLater("Holster/Card/c%03d.png", holsterImages);
+    LoadTableLater("Book/ui/dl%02d.png", uiImages);
     LoadFontFile(kToolFontPath);
     largeFont = CreateToolFont(16);
     smallFont = CreateToolFont(11);

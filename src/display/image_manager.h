@@ -1,6 +1,7 @@
 #pragma once
-// Every picture and both fonts of the tool, loaded once at start-up and
-// looked up by table and index.
+// Every picture and both fonts of the tool, loaded at start-up and looked up
+// by table and index. The card pictures, the strip pictures and the unused
+// interface icons are decoded after the first frame, or when first drawn.
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     // printf pattern formatted with i.
     static void LoadRange(const char* pattern, int first, int end, ImageTable& table);
     static void LoadTable(const char* pattern, ImageTable& table);
+    // The same for pictures that the first frame can do without: a missing
+    // file is -1 at once, the picture is decoded after the first frame on a
+    // spare core, or when it is first drawn.
+    static void LoadRangeLater(const char* pattern, int first, int end, ImageTable& table);
+    static void LoadTableLater(const char* pattern, ImageTable& table);
     // Adds the TrueType file as a font face; 1 on success, 0 after an error message.
     static int LoadFontFile(const char* path);
 

@@ -105,6 +105,8 @@ private:
     // Undo, redo and the session (sequence_main_history.cpp).
     void RestoreSession();
     void NoteChanges();
+    // Compares in place, so that a frame where nothing changed copies nothing.
+    bool WorkDiffersFrom(const SessionRecord& seen) const;
     void Undo();
     void Redo();
     // Puts the work of an undo or redo step in place, or says there is none.

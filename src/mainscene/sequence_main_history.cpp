@@ -44,8 +44,20 @@ void Sequence_Main::RestoreSession() {
     if (tracker.Unsaved()) ShowNotice(ShiftJis("保存されていない変更を復元しました"), kLongNoticeFrames);
 }
 
+bool Sequence_Main::WorkDiffersFrom(const SessionRecord& seen) const {
+    const WorkState& work = seen.work;
+    if (work.selected != selectedIndex || work.edited != edited || work.edit != editSupply) {
+        return true;
+    }
+    if (seen.switches.size() != static_cast<size_t>(GeneratorSwitches::kCount)) return true;
+    for (int k = 0; k < GeneratorSwitches::kCount; ++k) {
+        if (seen.switches[k] != generator->flags[k]) return true;
+    }
+    return work.list != supplyList;
+}
+
 void Sequence_Main::NoteChanges() {
-    tracker.Observe(CurrentSession());
+    if (WorkDiffersFrom(tracker.Seen())) tracker.Observe(CurrentSession());
     undoButton->dimmed = !tracker.CanUndo();
     redoButton->dimmed = !tracker.CanRedo();
     if (tracker.TakeWriteFailure()) {

@@ -20,6 +20,8 @@ public:
     // nothing when there is no step.
     std::optional<WorkState> Undo(const SessionRecord& current);
     std::optional<WorkState> Redo(const SessionRecord& current);
+    // The work as last taken note of.
+    const SessionRecord& Seen() const { return seen_; }
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
     // The current list has just been saved to the database file.

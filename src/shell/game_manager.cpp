@@ -62,6 +62,7 @@ void CGameManager::makeCanvas() {
     kit::SetDrawableImageCreation(true);
     canvas = kit::MakeImage(kCanvasWidth, kCanvasHeight, false);
     kit::SetDrawableImageCreation(false);
+    kit::CacheUnchangedDrawing(canvas);
     kit::SetDrawTarget(canvas);
 }
 
@@ -122,6 +123,8 @@ int CGameManager::draw() {
     drawScene();
     kit::DrawFormattedText(0, 502, kit::MakeColour(255, 255, 255), "[%.1f]", frameTimer->fps);
     presentCanvas();
+    // The pictures left for later are decoded once the first frame shows.
+    kit::DecodeLaterImages();
     if (Input().captureKeyPressed) StallForCaptureKey();
     frameTimer->waitFrame();
     return onDrawEnd() < 0 ? -1 : 0;

@@ -5,20 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "internal/draw_call.h"
 #include "internal/kit_state.h"
 
 namespace kit {
 namespace {
-
-struct DrawState {
-    int target = kBackBuffer;
-    bool areaSet = false;
-    SDL_Rect area{};
-    int blendMode = kBlendNone;
-    int blendParam = 255;
-    Uint8 red = 255, green = 255, blue = 255;
-    DrawMode mode = kDrawNearest;
-};
 
 DrawState drawState;
 
@@ -43,7 +34,141 @@ SDL_FRect CentredRect(float x, float y, int width, int height, double scale, dou
     return {x - w / 2, y - h / 2, w, h};
 }
 
+DrawCall NewCall(DrawCall::Kind kind) {
+    DrawCall call;
+    call.kind = kind;
+    call.state = drawState;
+    return call;
+}
+
+DrawCall ImageCall(DrawCall::Kind kind, int image, bool transparent) {
+    DrawCall call = NewCall(kind);
+    call.handle = image;
+    call.revision = ImageRevision(image);
+    call.transparent = transparent;
+    return call;
+}
+
+int Succeeded(int sdlResult) { return sdlResult == 0 ? 0 : -1; }
+
+int ClearNow() {
+    SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, 255);
+    return Succeeded(SDL_RenderClear(Renderer()));
+}
+
+int DrawBoxNow(const DrawCall& call) {
+    SDL_Renderer* renderer = Renderer();
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 alpha = 255;
+    if (drawState.blendMode == kBlendAlpha) mode = SDL_BLENDMODE_BLEND;
+    if (drawState.blendMode == kBlendAdd) mode = SDL_BLENDMODE_ADD;
+    if (mode != SDL_BLENDMODE_NONE) alpha = static_cast<Uint8>(drawState.blendParam);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    const uint32_t colour = call.colour;
+    SDL_SetRenderDrawColor(renderer, Modulate(Channel(colour, 16), drawState.red),
+                           Modulate(Channel(colour, 8), drawState.green),
+                           Modulate(Channel(colour, 0), drawState.blue), alpha);
+    const int* c = call.ints;
+    SDL_Rect rect{std::min(c[0], c[2]), std::min(c[1], c[3]), std::abs(c[2] - c[0]),
+                  std::abs(c[3] - c[1])};
+    return Succeeded(call.filled ? SDL_RenderFillRect(renderer, &rect)
+                                 : SDL_RenderDrawRect(renderer, &rect));
+}
+
+int DrawCentredNow(const DrawCall& call) {
+    SDL_Texture* texture = FindTexture(call.handle);
+    if (!texture) return -1;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_FRect target = CentredRect(call.x, call.y, width, height, call.scale, call.angle);
+    ApplyTextureDrawState(texture, call.transparent);
+    return Succeeded(SDL_RenderCopyExF(Renderer(), texture, nullptr, &target,
+                                       call.angle * kDegreesPerRadian, nullptr, Flip(call.mirror)));
+}
+
+int DrawStretchedNow(const DrawCall& call) {
+    SDL_Texture* texture = FindTexture(call.handle);
+    if (!texture) return -1;
+    const int x1 = call.ints[0], y1 = call.ints[1], x2 = call.ints[2], y2 = call.ints[3];
+    SDL_Rect target{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
+    ApplyTextureDrawState(texture, call.transparent);
+    return Succeeded(SDL_RenderCopyEx(Renderer(), texture, nullptr, &target, 0.0, nullptr,
+                                      static_cast<SDL_RendererFlip>(flip)));
+}
+
+int DrawAboutPivotNow(const DrawCall& call) {
+    SDL_Texture* texture = FindTexture(call.handle);
+    if (!texture) return -1;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const double scale = call.scale;
+    float px = static_cast<float>(call.ints[2] * scale),
+          py = static_cast<float>(call.ints[3] * scale);
+    SDL_FRect target{call.ints[0] - px, call.ints[1] - py, static_cast<float>(width * scale),
+                     static_cast<float>(height * scale)};
+    SDL_FPoint centre{px, py};
+    ApplyTextureDrawState(texture, call.transparent);
+    return Succeeded(SDL_RenderCopyExF(Renderer(), texture, nullptr, &target,
+                                       call.angle * kDegreesPerRadian, &centre, Flip(call.mirror)));
+}
+
+int DrawQuadNow(const DrawCall& call) {
+    SDL_Texture* texture = FindTexture(call.handle);
+    if (!texture) return -1;
+    ApplyTextureDrawState(texture, call.transparent);
+    Uint8 alpha = 255;
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    // The vertices carry brightness and alpha; the texture's own modulation
+    // stays neutral because geometry drawing may change it.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Color colour{drawState.red, drawState.green, drawState.blue, alpha};
+    auto vertex = [&](int corner, float u, float v) {
+        return SDL_Vertex{{static_cast<float>(call.ints[2 * corner]),
+                           static_cast<float>(call.ints[2 * corner + 1])},
+                          colour,
+                          {u, v}};
+    };
+    SDL_Vertex vertices[4] = {vertex(0, 0, 0), vertex(1, 1, 0), vertex(2, 1, 1), vertex(3, 0, 1)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    return Succeeded(SDL_RenderGeometry(Renderer(), texture, vertices, 4, indices, 6));
+}
+
+int DrawCallNow(const DrawCall& call) {
+    switch (call.kind) {
+        case DrawCall::kClear:
+            return ClearNow();
+        case DrawCall::kBox:
+            return DrawBoxNow(call);
+        case DrawCall::kImageCentred:
+            return DrawCentredNow(call);
+        case DrawCall::kImageStretched:
+            return DrawStretchedNow(call);
+        case DrawCall::kImagePivot:
+            return DrawAboutPivotNow(call);
+        case DrawCall::kImageQuad:
+            return DrawQuadNow(call);
+        case DrawCall::kText:
+            return DrawTextNow(call);
+    }
+    return -1;
+}
+
 }  // namespace
+
+DrawState& CurrentDrawState() { return drawState; }
+
+// The helpers read the draw state of the moment; during the call it is the
+// call's own, on the target of the moment.
+int ExecuteDrawCall(const DrawCall& call) {
+    const DrawState live = drawState;
+    drawState = call.state;
+    drawState.target = live.target;
+    const int result = DrawCallNow(call);
+    drawState = live;
+    return result;
+}
 
 void ResetDrawState() { drawState = DrawState{}; }
 
@@ -71,6 +196,7 @@ void ReapplyDrawArea() {
 
 int SetDrawTarget(int target) {
     if (!Renderer()) return -1;
+    FlushDrawing();
     SDL_Texture* texture = nullptr;
     if (target != kBackBuffer) {
         texture = FindTexture(target);
@@ -78,6 +204,7 @@ int SetDrawTarget(int target) {
     }
     if (SDL_SetRenderTarget(Renderer(), texture) != 0) return -1;
     drawState.target = target;
+    if (target != kBackBuffer) NoteImageDrawnInto(target);
     drawState.areaSet = false;
     ReapplyDrawArea();
     return 0;
@@ -87,12 +214,13 @@ int GetDrawTarget() { return drawState.target; }
 
 int ClearDrawTarget() {
     if (!Renderer()) return -1;
-    SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, 255);
-    return SDL_RenderClear(Renderer()) == 0 ? 0 : -1;
+    NoteClear(drawState.target);
+    return SubmitDrawCall(NewCall(DrawCall::kClear));
 }
 
 int PresentFrame() {
     if (!Renderer()) return -1;
+    FlushDrawing();
     SDL_RenderPresent(Renderer());
     return 0;
 }
@@ -126,32 +254,20 @@ uint32_t MakeColour(int red, int green, int blue) {
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) {
-    SDL_Renderer* renderer = Renderer();
-    if (!renderer) return -1;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    Uint8 alpha = 255;
-    if (drawState.blendMode == kBlendAlpha) mode = SDL_BLENDMODE_BLEND;
-    if (drawState.blendMode == kBlendAdd) mode = SDL_BLENDMODE_ADD;
-    if (mode != SDL_BLENDMODE_NONE) alpha = static_cast<Uint8>(drawState.blendParam);
-    SDL_SetRenderDrawBlendMode(renderer, mode);
-    SDL_SetRenderDrawColor(renderer, Modulate(Channel(colour, 16), drawState.red),
-                           Modulate(Channel(colour, 8), drawState.green),
-                           Modulate(Channel(colour, 0), drawState.blue), alpha);
-    SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
-    return (filled ? SDL_RenderFillRect(renderer, &rect) : SDL_RenderDrawRect(renderer, &rect)) == 0
-               ? 0 : -1;
+    if (!Renderer()) return -1;
+    DrawCall call = NewCall(DrawCall::kBox);
+    call.ints[0] = x1, call.ints[1] = y1, call.ints[2] = x2, call.ints[3] = y2;
+    call.colour = colour;
+    call.filled = filled;
+    return SubmitDrawCall(call);
 }
 
 int DrawImageCentredF(float x, float y, double scale, double angle, int image, bool transparent,
                       bool mirror) {
-    SDL_Texture* texture = FindTexture(image);
-    if (!texture || !Renderer()) return -1;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_FRect target = CentredRect(x, y, width, height, scale, angle);
-    ApplyTextureDrawState(texture, transparent);
-    return SDL_RenderCopyExF(Renderer(), texture, nullptr, &target, angle * kDegreesPerRadian,
-                             nullptr, Flip(mirror)) == 0 ? 0 : -1;
+    if (!FindTexture(image) || !Renderer()) return -1;
+    DrawCall call = ImageCall(DrawCall::kImageCentred, image, transparent);
+    call.x = x, call.y = y, call.scale = scale, call.angle = angle, call.mirror = mirror;
+    return SubmitDrawCall(call);
 }
 
 int DrawImageCentred(int x, int y, double scale, double angle, int image, bool transparent,
@@ -161,49 +277,28 @@ int DrawImageCentred(int x, int y, double scale, double angle, int image, bool t
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
-    SDL_Texture* texture = FindTexture(image);
-    if (!texture || !Renderer()) return -1;
-    SDL_Rect target{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
-    int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
-    ApplyTextureDrawState(texture, transparent);
-    return SDL_RenderCopyEx(Renderer(), texture, nullptr, &target, 0.0, nullptr,
-                            static_cast<SDL_RendererFlip>(flip)) == 0 ? 0 : -1;
+    if (!FindTexture(image) || !Renderer()) return -1;
+    DrawCall call = ImageCall(DrawCall::kImageStretched, image, transparent);
+    call.ints[0] = x1, call.ints[1] = y1, call.ints[2] = x2, call.ints[3] = y2;
+    return SubmitDrawCall(call);
 }
 
 int DrawImageAboutPivot(int x, int y, int pivotX, int pivotY, double scale, double angle,
                         int image, bool transparent, bool mirror) {
-    SDL_Texture* texture = FindTexture(image);
-    if (!texture || !Renderer()) return -1;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    float px = static_cast<float>(pivotX * scale), py = static_cast<float>(pivotY * scale);
-    SDL_FRect target{x - px, y - py, static_cast<float>(width * scale),
-                     static_cast<float>(height * scale)};
-    SDL_FPoint centre{px, py};
-    ApplyTextureDrawState(texture, transparent);
-    return SDL_RenderCopyExF(Renderer(), texture, nullptr, &target, angle * kDegreesPerRadian,
-                             &centre, Flip(mirror)) == 0 ? 0 : -1;
+    if (!FindTexture(image) || !Renderer()) return -1;
+    DrawCall call = ImageCall(DrawCall::kImagePivot, image, transparent);
+    call.ints[0] = x, call.ints[1] = y, call.ints[2] = pivotX, call.ints[3] = pivotY;
+    call.scale = scale, call.angle = angle, call.mirror = mirror;
+    return SubmitDrawCall(call);
 }
 
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image,
                   bool transparent) {
-    SDL_Texture* texture = FindTexture(image);
-    if (!texture || !Renderer()) return -1;
-    ApplyTextureDrawState(texture, transparent);
-    Uint8 alpha = 255;
-    SDL_GetTextureAlphaMod(texture, &alpha);
-    // The vertices carry brightness and alpha; the texture's own modulation
-    // stays neutral because geometry drawing may change it.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_Color colour{drawState.red, drawState.green, drawState.blue, alpha};
-    auto vertex = [&](int x, int y, float u, float v) {
-        return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)}, colour, {u, v}};
-    };
-    SDL_Vertex vertices[4] = {vertex(x1, y1, 0, 0), vertex(x2, y2, 1, 0), vertex(x3, y3, 1, 1),
-                              vertex(x4, y4, 0, 1)};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    return SDL_RenderGeometry(Renderer(), texture, vertices, 4, indices, 6) == 0 ? 0 : -1;
+    if (!FindTexture(image) || !Renderer()) return -1;
+    DrawCall call = ImageCall(DrawCall::kImageQuad, image, transparent);
+    const int corners[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
+    std::copy(std::begin(corners), std::end(corners), call.ints);
+    return SubmitDrawCall(call);
 }
 
 int DrawImageToWindow(int image) {

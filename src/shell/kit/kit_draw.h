@@ -3,6 +3,7 @@
 // canvas pixels; colours are 0xRRGGBB.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -13,6 +14,16 @@ enum DrawMode { kDrawNearest = 0, kDrawBilinear = 1 };
 
 // Images: handles > 0; -1 when a picture cannot be loaded.
 int LoadImage(const std::string& path);
+// LoadImage for each path, decoding on every core at once.
+std::vector<int> LoadImages(const std::vector<std::string>& paths);
+// LoadImage for a picture that is not needed at once: a file that is
+// missing, or is not a whole PNG, is dealt with now; a whole PNG gets a
+// handle at once and is decoded on a spare core after DecodeLaterImages, or
+// on the spot when it is first drawn or measured. One whose data then cannot
+// be decoded draws nothing, has no size and is named on stderr.
+int LoadImageLater(const std::string& path);
+// Starts decoding, on the spare cores, every picture loaded for later so far.
+void DecodeLaterImages();
 int DeleteImage(int image);
 void DeleteAllImages();
 int GetImageSize(int image, int* width, int* height);
@@ -30,6 +41,11 @@ int PresentFrame();
 void SetDrawArea(int x1, int y1, int x2, int y2);
 void ResetDrawArea();
 void SetDrawMode(DrawMode mode);
+// Keeps a copy of what is drawn into target (a drawable image) so that a
+// frame on it, from a clear of it to the next change of draw target, costs
+// one copy for the calls that repeat the last frame's; the pixels are the
+// same as without. 0 stops it.
+void CacheUnchangedDrawing(int target);
 
 void SetBlendMode(int mode, int parameter);
 void SetDrawBrightness(int red, int green, int blue);

@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "internal/draw_call.h"
 #include "internal/kit_message_window.h"
 #include "internal/kit_state.h"
 #include "shell/kit/kit_encoding.h"
@@ -156,11 +158,10 @@ int DefaultFont() {
 
 }  // namespace
 
-int AddPrivateFont(const void* data, size_t size) {
-    if (!State().initialized || size == 0) return -1;
+int AddPrivateFont(std::vector<unsigned char> data) {
+    if (!State().initialized || data.empty()) return -1;
     auto face = std::make_unique<PrivateFace>();
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    face->data.assign(bytes, bytes + size);
+    face->data = std::move(data);
     SDL_RWops* stream = SDL_RWFromConstMem(face->data.data(), static_cast<int>(face->data.size()));
     TTF_Font* probe = TTF_OpenFontRW(stream, 1, 12);
     if (!probe) return -1;
@@ -171,6 +172,11 @@ int AddPrivateFont(const void* data, size_t size) {
     if (!drawsText) return kFontDrawsNothing;
     privateFaces.push_back(std::move(face));
     return 0;
+}
+
+int AddPrivateFont(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return AddPrivateFont(std::vector<unsigned char>(bytes, bytes + size));
 }
 
 int CreateFont(const std::string& face, int size, int /*thickness*/, int edgeSize) {
@@ -192,12 +198,14 @@ int CreateFont(const std::string& face, int size, int /*thickness*/, int edgeSiz
 int DeleteFont(int handle) {
     Font* font = FindFont(handle);
     if (!font) return -1;
+    ForgetCachedDrawing();
     CloseFont(*font);
     fonts.erase(handle);
     return 0;
 }
 
 void EndFonts() {
+    ForgetCachedDrawing();
     for (auto& entry : fonts) CloseFont(*entry.second);
     fonts.clear();
     privateFaces.clear();
@@ -221,6 +229,7 @@ std::string FindSystemFontFile() {
 int SetFontSpacing(int handle, int spacing) {
     Font* font = FindFont(handle);
     if (!font) return -1;
+    ForgetCachedDrawing();
     font->spacing = spacing;
     return 0;
 }
@@ -242,15 +251,30 @@ int GetFontLineHeight(int handle) {
 
 int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int handle,
                      uint32_t edgeColour) {
-    Font* font = FindFont(handle);
-    if (!font || !State().renderer) return -1;
-    std::u32string codePoints = Cp932ToCodePoints(text);
+    if (!FindFont(handle) || !State().renderer) return -1;
+    DrawCall call;
+    call.kind = DrawCall::kText;
+    call.state = CurrentDrawState();
+    call.handle = handle;
+    call.ints[0] = x, call.ints[1] = y;
+    call.text = text;
+    call.colour = colour;
+    call.edgeColour = edgeColour;
+    return SubmitDrawCall(call);
+}
+
+int DrawTextNow(const DrawCall& call) {
+    Font* font = FindFont(call.handle);
+    if (!font) return -1;
+    const int x = call.ints[0], y = call.ints[1];
+    std::u32string codePoints = Cp932ToCodePoints(call.text);
     if (font->edge) {
         int pen = x;
         for (char32_t codePoint : codePoints) {
             const Glyph& glyph = GlyphOf(*font, codePoint);
             if (glyph.edge) {
-                DrawGlyphTexture(glyph.edge, pen - font->edgeSize, y - font->edgeSize, edgeColour);
+                DrawGlyphTexture(glyph.edge, pen - font->edgeSize, y - font->edgeSize,
+                                 call.edgeColour);
             }
             pen += glyph.advance + font->spacing;
         }
@@ -258,7 +282,7 @@ int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int
     int pen = x;
     for (char32_t codePoint : codePoints) {
         const Glyph& glyph = GlyphOf(*font, codePoint);
-        if (glyph.fill) DrawGlyphTexture(glyph.fill, pen, y, colour);
+        if (glyph.fill) DrawGlyphTexture(glyph.fill, pen, y, call.colour);
         pen += glyph.advance + font->spacing;
     }
     return 0;

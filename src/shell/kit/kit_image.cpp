@@ -1,13 +1,15 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "internal/draw_call.h"
 #include "internal/kit_state.h"
+#include "internal/picture_jobs.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_resource.h"
 
@@ -18,92 +20,120 @@ struct Image {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    uint64_t revision = 0;  // counts the times the image became the draw target
+    // A picture still to be turned into the texture, when first needed.
+    std::shared_ptr<PictureJob> pending;
 };
 
 std::map<int, Image> images;
 int nextImage = 1;
 bool drawableCreation = false;
+// Pictures loaded for later that no thread has been asked to decode yet.
+PictureJobs laterJobs;
 
-int Store(SDL_Texture* texture) {
-    Image image;
-    image.texture = texture;
-    SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+PictureWorkers& LaterWorkers() {
+    static PictureWorkers workers;
+    return workers;
+}
+
+int Store(Image image) {
     int handle = nextImage++;
-    images[handle] = image;
+    images[handle] = std::move(image);
     return handle;
 }
 
-// Far above any picture the tool draws, far below what would exhaust memory:
-// a PNG of a few hundred bytes can claim 20000 x 20000 pixels.
-constexpr uint32_t kMaxPictureSide = 8192;
-
-uint32_t BigEndian32(const unsigned char* at) {
-    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+// Takes the surface; nullptr when there is none or the renderer refuses it.
+SDL_Texture* TextureFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
-// A PNG whose header gives a side above the limit; its width and height are
-// the first fields of the IHDR chunk, which always comes first.
-bool IsOversizedPng(const std::vector<unsigned char>& bytes) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0) return false;
-    return BigEndian32(&bytes[16]) > kMaxPictureSide || BigEndian32(&bytes[20]) > kMaxPictureSide;
+int StoreTexture(SDL_Texture* texture) {
+    if (!texture) return -1;
+    Image image;
+    image.texture = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+    return Store(std::move(image));
 }
 
-// A picture that is there but cannot be used is left out, with a line on
-// stderr that names it (the decoder's own complaints name no file).
-void ReportUnusablePicture(const std::string& path, const std::string& reason) {
-    const std::string& name = Settings().programName;
-    std::fprintf(stderr, "%s%sthe picture %s cannot be used and is left out: %s\n", name.c_str(),
-                 name.empty() ? "" : ": ", path.c_str(), reason.c_str());
-}
-
-SDL_Surface* DecodePicture(const std::string& path) {
-    auto bytes = ReadResource(path);
-    if (!bytes) return nullptr;
-    if (bytes->empty()) {
-        ReportUnusablePicture(path, "the file is empty");
-        return nullptr;
+// A picture that cannot be decoded leaves the image without a texture: it
+// draws nothing and has no size.
+Image* Resolved(int handle) {
+    auto found = images.find(handle);
+    if (found == images.end()) return nullptr;
+    Image& image = found->second;
+    if (image.pending) {
+        image.texture = TextureFromSurface(std::exchange(image.pending, nullptr)->Take());
+        if (image.texture) {
+            SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
+        }
     }
-    if (IsOversizedPng(*bytes)) {
-        const std::string limit = std::to_string(kMaxPictureSide);
-        ReportUnusablePicture(path, "larger than " + limit + " x " + limit + " pixels");
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) ReportUnusablePicture(path, SDL_GetError());
-    return surface;
+    return &image;
 }
 
 }  // namespace
 
 SDL_Texture* FindTexture(int image) {
-    auto found = images.find(image);
-    return found == images.end() ? nullptr : found->second.texture;
+    Image* found = Resolved(image);
+    return found ? found->texture : nullptr;
 }
 
 int LoadImage(const std::string& path) {
-    SDL_Renderer* renderer = State().renderer;
-    if (!renderer) return -1;
-    SDL_Surface* surface = DecodePicture(path);
-    if (!surface) return -1;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return -1;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Store(texture);
+    if (!State().renderer) return -1;
+    return StoreTexture(TextureFromSurface(DecodePicture(path)));
+}
+
+// The main thread turns each picture into a texture while the spare cores
+// decode the ones after it.
+std::vector<int> LoadImages(const std::vector<std::string>& paths) {
+    if (!State().renderer) return std::vector<int>(paths.size(), -1);
+    PictureJobs jobs;
+    for (const std::string& path : paths) jobs.push_back(std::make_shared<PictureJob>(path));
+    PictureWorkers helpers;
+    helpers.Start(jobs, PictureWorkers::SpareThreads());
+    std::vector<int> handles;
+    for (const auto& job : jobs) handles.push_back(StoreTexture(TextureFromSurface(job->Take())));
+    return handles;
+}
+
+// A picture that is not a sound PNG is decoded at once, so that it is refused
+// (and named on stderr) at the same moment as by LoadImage.
+int LoadImageLater(const std::string& path) {
+    if (!State().renderer) return -1;
+    std::optional<std::vector<unsigned char>> bytes = ReadResource(path);
+    if (!bytes) return -1;
+    if (!IsSoundPng(*bytes)) return StoreTexture(TextureFromSurface(DecodePicture(path, bytes)));
+    Image image;
+    image.pending = std::make_shared<PictureJob>(path, std::move(*bytes));
+    laterJobs.push_back(image.pending);
+    return Store(std::move(image));
+}
+
+void DecodeLaterImages() {
+    if (laterJobs.empty()) return;
+    LaterWorkers().Start(std::move(laterJobs), PictureWorkers::SpareThreads());
+    laterJobs.clear();
 }
 
 int DeleteImage(int image) {
     auto found = images.find(image);
     if (found == images.end()) return -1;
-    SDL_DestroyTexture(found->second.texture);
+    NoteImageDeleted(image);
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
     images.erase(found);
     return 0;
 }
 
 void DeleteAllImages() {
-    for (auto& entry : images) SDL_DestroyTexture(entry.second.texture);
+    NoteImageDeleted(0);
+    LaterWorkers().Stop();
+    laterJobs.clear();
+    for (auto& entry : images) {
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    }
     images.clear();
 }
 
@@ -112,11 +142,21 @@ void EndImages() {
     drawableCreation = false;
 }
 
-int GetImageSize(int image, int* width, int* height) {
+void NoteImageDrawnInto(int image) {
     auto found = images.find(image);
-    if (found == images.end()) return -1;
-    *width = found->second.width;
-    *height = found->second.height;
+    if (found != images.end()) found->second.revision += 1;
+}
+
+uint64_t ImageRevision(int image) {
+    auto found = images.find(image);
+    return found == images.end() ? 0 : found->second.revision;
+}
+
+int GetImageSize(int image, int* width, int* height) {
+    Image* found = Resolved(image);
+    if (!found || !found->texture) return -1;
+    *width = found->width;
+    *height = found->height;
     return 0;
 }
 
@@ -130,7 +170,7 @@ int MakeImage(int width, int height, bool withAlpha) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
     if (!texture) return -1;
     SDL_SetTextureBlendMode(texture, withAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    return Store(texture);
+    return StoreTexture(texture);
 }
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "internal/draw_call.h"
 #include "internal/kit_state.h"
 
 namespace kit {
@@ -73,6 +74,7 @@ SurfacePointer ReadImagePixels(SDL_Texture* texture) {
 }  // namespace
 
 std::optional<std::string> EncodeImagePng(int image) {
+    FlushDrawing();  // draws held back by the frame cache go on first
     SDL_Texture* texture = FindTexture(image);
     if (!texture || !State().renderer) return std::nullopt;
     SurfacePointer surface = ReadImagePixels(texture);

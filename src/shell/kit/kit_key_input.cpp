@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "internal/draw_call.h"
 #include "internal/edited_text.h"
 #include "internal/kit_state.h"
 #include "shell/kit/kit_encoding.h"
@@ -118,12 +119,18 @@ void PlaceInputMethodWindow(int caretX, int y, int height) {
     SDL_SetTextInputRect(&rect);
 }
 
+// An opaque box in the colour as it is, whatever the blending and brightness
+// set for the caller's drawing; inside the drawing area.
 void FillRect(int x, int y, int width, int height, SDL_Color colour) {
-    SDL_Renderer* renderer = State().renderer;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_Rect rect{x, y, width, height};
-    SDL_RenderFillRect(renderer, &rect);
+    DrawCall call;
+    call.kind = DrawCall::kBox;
+    call.state.target = CurrentDrawState().target;
+    call.state.areaSet = CurrentDrawState().areaSet;
+    call.state.area = CurrentDrawState().area;
+    call.ints[0] = x, call.ints[1] = y, call.ints[2] = x + width, call.ints[3] = y + height;
+    call.colour = MakeColour(colour.r, colour.g, colour.b);
+    call.filled = true;
+    SubmitDrawCall(call);
 }
 
 // Keeps the caret (at caretX from the text's start) within width pixels.

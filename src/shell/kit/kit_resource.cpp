@@ -23,10 +23,14 @@ long long PlainFileSize(const std::string& path) {
 // go through istream::read, which turns a read error into badbit where the
 // stream buffer itself would throw.
 std::optional<std::vector<unsigned char>> ReadPlainFile(const std::string& path) {
-    if (PlainFileSize(path) < 0) return std::nullopt;
+    const long long size = PlainFileSize(path);
+    if (size < 0) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    // A file that grew since its size was taken is read on to its end.
     char chunk[65536];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         bytes.insert(bytes.end(), chunk, chunk + in.gcount());

@@ -7,9 +7,12 @@
 namespace kit {
 
 // Makes the TrueType data a font face that CreateFont finds by its family
-// name. 0 on success, -1 when the data is not a font, kFontDrawsNothing when
-// it opens but cannot draw its own characters (a file cut short).
+// name; the face keeps the data. 0 on success, -1 when the data is not a
+// font, kFontDrawsNothing when it opens but cannot draw its own characters
+// (a file cut short).
 constexpr int kFontDrawsNothing = -2;
+int AddPrivateFont(std::vector<unsigned char> data);
+// The same with a copy of size bytes at data.
 int AddPrivateFont(const void* data, size_t size);
 // A font of the face (Shift-JIS name) at the pixel size, with an edge of
 // edgeSize pixels. A face that no font is known by falls back to the last

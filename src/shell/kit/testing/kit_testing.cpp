@@ -5,8 +5,9 @@
 
 #include <cstring>
 
-#include "shell/kit/kit_input.h"
+#include "internal/draw_call.h"
 #include "internal/kit_state.h"
+#include "shell/kit/kit_input.h"
 
 namespace kit::testing {
 
@@ -114,6 +115,7 @@ void PushTextEditing(const std::string& utf8) {
 }
 
 uint32_t ReadPixel(int x, int y) {
+    FlushDrawing();
     Uint32 pixel = 0;
     SDL_Rect rect{x, y, 1, 1};
     SDL_RenderReadPixels(State().renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -122,7 +124,20 @@ uint32_t ReadPixel(int x, int y) {
 
 std::string WindowTitle() { return State().window ? SDL_GetWindowTitle(State().window) : ""; }
 
+std::vector<uint32_t> ReadTargetPixels() {
+    FlushDrawing();
+    int width = 0, height = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(State().renderer);
+    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0) return {};
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    SDL_RenderReadPixels(State().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                         width * 4);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
 bool SaveTargetPng(const std::string& path) {
+    FlushDrawing();
     int width = 0, height = 0;
     SDL_Texture* target = SDL_GetRenderTarget(State().renderer);
     if (target) {

@@ -29,6 +29,8 @@ void PushTextEditing(const std::string& utf8);
 
 // The current draw target's pixel at (x, y) as 0xRRGGBB.
 uint32_t ReadPixel(int x, int y);
+// Every pixel of the current draw target (an image), row by row, as 0xRRGGBB.
+std::vector<uint32_t> ReadTargetPixels();
 // Writes the current draw target to a PNG file.
 bool SaveTargetPng(const std::string& path);
 // The open window's title as the window system has it (UTF-8); empty when no
