@@ -79,7 +79,10 @@ bool CCardlist::HandlePickerKeys() {
     ExplainPasteWithoutText(*scene);
     if (KeyWentDown(kit::kKeyLeft)) MoveHighlight(-1);
     if (KeyWentDown(kit::kKeyRight)) MoveHighlight(1);
-    if (KeyWentDown(kit::kKeyEnter) || KeyWentDown(kit::kKeyPadEnter)) {
+    // Ctrl+Enter is the reflect command's.
+    const bool plainEnter =
+        Input().ctrlCount == 0 && (KeyWentDown(kit::kKeyEnter) || KeyWentDown(kit::kKeyPadEnter));
+    if (plainEnter) {
         if (hoverCard < 0 || hoverCard >= static_cast<int32_t>(shownCards.size())) return false;
         PickHighlightedCard();
         return true;
