@@ -132,9 +132,23 @@ int Initialize() {
 
 bool IsInitialized() { return State().initialized; }
 
+namespace {
+
+// SDL's software renderer forgets the surface it draws on when the window
+// changes size, also while an image is the draw target: draws still queued
+// then land in the window instead of the image. They are drawn before the
+// window can change size (at SDL_SetWindowSize, or at an event of the window
+// system).
+void DrawQueuedDrawing() {
+    if (State().renderer) SDL_RenderFlush(State().renderer);
+}
+
+}  // namespace
+
 int ProcessMessages() {
     KitState& state = State();
     if (!state.initialized) return -1;
+    DrawQueuedDrawing();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         HandleInputEvent(event);
@@ -184,6 +198,7 @@ void SetWindowSizeFactor(double horizontal, double vertical) {
     state.sizeFactorX = horizontal;
     state.sizeFactorY = vertical;
     if (!state.window) return;
+    DrawQueuedDrawing();
     SDL_SetWindowSize(state.window, static_cast<int>(std::lround(Settings().width * horizontal)),
                       static_cast<int>(std::lround(Settings().height * vertical)));
     KeepWindowOnScreen();
