@@ -147,6 +147,7 @@ TEST_P(StartMessageTest, NamesTheFileAndEndsOrRunsOn) {
     EXPECT_EXIT(
         {
             const bool started = program.Start() && program->Step();
+            program.Stop();  // ends the kit, so that a leak check at exit finds nothing open
             std::exit(started ? 0 : 1);
         },
         testing::ExitedWithCode(row.status), testing::Truly([&](const std::string& messages) {

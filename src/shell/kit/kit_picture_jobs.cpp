@@ -101,7 +101,12 @@ void PictureWorkers::Start(PictureJobs jobs, unsigned threads) {
     auto batch = std::make_shared<Batch>();
     batch->jobs = std::move(jobs);
     for (unsigned i = 0; i < threads; ++i) {
-        threads_.emplace_back([batch, this] { Work(*batch, stopping_); });
+        threads_.emplace_back([batch, this] {
+            Work(*batch, stopping_);
+            // A decoder's error text sits in SDL's per-thread storage, which SDL
+            // frees by itself only for the threads that it made.
+            SDL_TLSCleanup();
+        });
     }
 }
 
