@@ -243,7 +243,12 @@ void RunMessageWindow(MessageWindow& window, std::vector<SDL_Event>& othersEvent
     for (;;) {
         window.Draw();
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, 100)) continue;
+        // Polled rather than waited for: SDL wakes a waiting loop by sending an
+        // X event to a window of its own, which may be one that has just gone.
+        if (!SDL_PollEvent(&event)) {
+            SDL_Delay(15);
+            continue;
+        }
         if (event.type == SDL_QUIT) othersEvents.push_back(event);
         if (event.type != SDL_QUIT && !window.Owns(event)) {
             othersEvents.push_back(event);
