@@ -9,31 +9,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/file_descriptor_write.h"
+
 namespace {
 
 std::string DirectoryOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool WriteAll(int descriptor, const std::string& contents) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t count =
-            write(descriptor, contents.data() + written, contents.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<size_t>(count);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here does not undo the save.
-void SyncDirectory(const std::string& directory) {
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
 }
 
 // The file that a symbolic link at path leads to (through any chain of

@@ -7,29 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/file_descriptor_write.h"
+
 namespace {
 
 // Far more pictures of one supply in one second than a hand can make.
 constexpr int kMaxNameCounter = 1000;
-
-bool WriteAll(int descriptor, const std::string& contents) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t count =
-            write(descriptor, contents.data() + written, contents.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<size_t>(count);
-    }
-    return true;
-}
-
-void SyncDirectory(const std::string& directory) {
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
 
 // A new hidden file in the folder, created exclusively; -1 with errno set.
 int CreateTemporaryFile(const std::string& folder, const std::string& base, std::string& path) {
