@@ -35,7 +35,11 @@ trap 'exit 1' INT TERM
 say "Depends: $(dpkg-deb -f "$package" Depends)"
 say "installed here:"
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/[(|].*//; s/ //g' | while read -r name; do
-    dpkg-query -W -f='    ${Package} ${Version}\n' "$name" 2>/dev/null || echo "    $name: not installed"
+    installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null || true)
+    # A virtual package: name the installed package that provides it.
+    [ -n "$installed" ] || installed=$(dpkg-query -W -f='${Provides} @${Package} ${Version}\n' \
+        | grep -E "(^|[ ,])$name([ ,]|\$)" | sed 's/.*@/provided by /' | head -n 1)
+    echo "    $name ${installed:-not installed}"
 done
 
 # The older version: the same files under a version that sorts below.
