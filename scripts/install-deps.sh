@@ -3,7 +3,7 @@
 # sample pack need. Safe to run again: packages already present are left alone.
 set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev
-  libsdl2-ttf-dev libboost-dev libboost-regex-dev libgtest-dev libgmock-dev
+  libsdl2-ttf-dev libboost-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-vlgothic libx11-dev xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev help2man nlohmann-json3-dev ibus ibus-anthy openbox x11-utils"
 missing=""
