@@ -73,4 +73,6 @@ fi
 
 # The Debian package: a release build of its own in build-deb/, lintian, then
 # installed over an older copy, run, and removed (scripts/test-deb.sh; root).
+stage "debian package"
 scripts/test-deb.sh
+stage_done
