@@ -1,9 +1,9 @@
 #!/bin/sh
 # Sets up a fresh Debian machine, builds, and runs every test: the normal
 # build, then the whole suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a clang++ build of everything with its
-# suite, then the fuzzers for a bounded time. Every build treats warnings as
-# errors.
+# UndefinedBehaviorSanitizer, then with ThreadSanitizer, then a clang++ build
+# of everything with its suite, then the fuzzers for a bounded time. Every
+# build treats warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +13,12 @@ scripts/build.sh -DBWK_WERROR=ON
 
 BUILD_DIR=build-asan BUILD_TYPE=Asan scripts/build.sh -DBWK_WERROR=ON -DBWK_BUILD_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j2 --timeout 600 -E '^e2e_')
+
+# Data races between the frame's thread, the picture decoders and the
+# session writer. halt_on_error makes a race fail its test.
+BUILD_DIR=build-tsan BUILD_TYPE=Tsan scripts/build.sh -DBWK_WERROR=ON -DBWK_BUILD_BENCH=OFF
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --output-on-failure -j2 --timeout 600 -E '^e2e_')
 
 # The sources must not depend on the compiler: the same build with clang++.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "data/file_descriptor_write.h"
+#include "data/temporary_file_name.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::string FullPath(const std::string& path) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& linkPath, const std::string& contents,
-                         std::string* failure) {
+                         std::string* failure, Durability durability) {
+    const bool waitForDisk = durability == Durability::kSurvivesPowerCut;
     const std::string path = LinkTarget(linkPath);
     int error = 0;  // errno of the first step that failed
     const auto step = [&error](bool done) {
@@ -51,18 +53,19 @@ bool WriteFileAtomically(const std::string& linkPath, const std::string& content
     // A file that may not be written is not replaced either.
     if (access(path.c_str(), F_OK) == 0 && !step(access(path.c_str(), W_OK) == 0))
         return fail(path);
-    const std::string temporaryPath = path + "." + std::to_string(getpid()) + ".tmp";
+    const std::string temporaryPath = TemporaryFilePath(path);
     const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (!step(descriptor >= 0)) return fail(DirectoryOf(path));
     struct stat old;
     bool ok = stat(path.c_str(), &old) != 0 || step(fchmod(descriptor, old.st_mode & 07777) == 0);
-    ok = ok && step(WriteAll(descriptor, contents)) && step(fsync(descriptor) == 0);
+    ok = ok && step(WriteAll(descriptor, contents)) &&
+         (!waitForDisk || step(fsync(descriptor) == 0));
     ok = step(close(descriptor) == 0) && ok;
     ok = ok && step(std::rename(temporaryPath.c_str(), path.c_str()) == 0);
     if (!ok) {
         unlink(temporaryPath.c_str());
         return fail(path);
     }
-    SyncDirectory(DirectoryOf(path));
+    if (waitForDisk) SyncDirectory(DirectoryOf(path));
     return true;
 }

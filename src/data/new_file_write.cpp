@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "data/file_descriptor_write.h"
+#include "data/stale_temporary_files.h"
+#include "data/temporary_file_name.h"
 
 namespace {
 
@@ -17,8 +19,7 @@ constexpr int kMaxNameCounter = 1000;
 // A new hidden file in the folder, created exclusively; -1 with errno set.
 int CreateTemporaryFile(const std::string& folder, const std::string& base, std::string& path) {
     for (int attempt = 0; attempt < kMaxNameCounter; ++attempt) {
-        path = folder + "/." + base + "." + std::to_string(getpid()) + "." +
-               std::to_string(attempt) + ".tmp";
+        path = TemporaryFilePath(folder + "/" + base, attempt);
         const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
@@ -48,6 +49,7 @@ NewFileResult Failure(const std::string& error) { return {"", error}; }
 
 NewFileResult WriteNewFile(const std::string& folder, const std::string& stem,
                            const std::string& extension, const std::string& contents) {
+    RemoveStaleTemporaryFiles({folder});
     std::string temporaryPath;
     const int descriptor = CreateTemporaryFile(folder, stem + extension, temporaryPath);
     if (descriptor < 0) return Failure(std::strerror(errno));

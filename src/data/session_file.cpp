@@ -272,8 +272,11 @@ std::optional<SessionRecord> ReadSessionFile(size_t switchCount) {
     return session;
 }
 
-bool WriteSessionFile(const SessionRecord& session) {
-    return WriteFileAtomically(kSessionFilePath, FormatSession(session));
+bool WriteSessionFile(const SessionRecord& session, const std::string& path) {
+    return WriteFileAtomically(path, FormatSession(session), nullptr,
+                               Durability::kSurvivesProcessCrash);
 }
 
-bool RemoveSessionFile() { return unlink(kSessionFilePath) == 0 || errno == ENOENT; }
+bool RemoveSessionFile(const std::string& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}

@@ -56,6 +56,11 @@ bool IsPlainFile(const char* path) {
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsFolder(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // The save writes a plain file, so a plain file is the user's last save and
 // is read even when a resource archive holds a database too; without one the
 // database comes from wherever the resources come from.
@@ -92,6 +97,9 @@ bool CSupplyData::operator==(const CSupplyData& other) const {
 }
 
 SupplyListEnd LoadSupplyDataBase(std::vector<CSupplyData>& list) {
+    if (IsFolder(kSupplyDataBasePath)) {
+        ErrorExit(ShiftJisFormat("ファイルではなくフォルダです:%s"), kSupplyDataBasePath);
+    }
     const std::unique_ptr<CCsvFile> file = OpenSupplyDataBase();
     if (!file->isOpen)
         ErrorExit(ShiftJisFormat("ファイルが見つかりません:%s"), kSupplyDataBasePath);

@@ -1,6 +1,7 @@
 #include "mainscene/sequence_main.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "data/card_catalogue.h"
@@ -13,6 +14,7 @@
 #include "mainscene/key_commands.h"
 #include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
+#include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/shift_jis_text.h"
@@ -219,7 +221,9 @@ void Sequence_Main::SaveSupplies() {
     savedMessageTimer = kSavedNoticeFrames;
     noticeTimer = 0;
     if (supplyListEnd.Early()) {
-        ShowNotice(ShiftJis("セーブしました。元のファイルは SupplyDataBase.csv.bak にあります"),
+        const std::string backup = std::filesystem::path(SupplyDataBaseBackupPath()).filename();
+        ShowNotice(FormatString(ShiftJisFormat("セーブしました。元のファイルは %s にあります"),
+                                backup.c_str()),
                    kLongNoticeFrames);
     }
     supplyListEnd = SupplyListEnd();

@@ -1,3 +1,4 @@
+#include "data/temporary_file_name.h"
 #include "data/supply_database.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ protected:
         EXPECT_EQ(DataBase(), before);
     }
     std::string TemporaryPath() const {
-        return std::string(kSupplyDataBasePath) + "." + std::to_string(getpid()) + ".tmp";
+        return TemporaryFilePath(kSupplyDataBasePath);
     }
 };
 
@@ -177,7 +178,7 @@ TEST_F(SupplyDataBaseTest, SaveThroughASymbolicLinkReplacesItsTarget) {
     ASSERT_EQ(lstat(kSupplyDataBasePath, &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_NE(folder.ReadFile("Elsewhere/Supplies.csv").find("New"), std::string::npos);
-    EXPECT_FALSE(folder.Exists("Elsewhere/Supplies.csv." + std::to_string(getpid()) + ".tmp"));
+    EXPECT_FALSE(folder.Exists(TemporaryFilePath("Elsewhere/Supplies.csv")));
 }
 
 TEST_F(SupplyDataBaseTest, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
@@ -188,13 +189,22 @@ TEST_F(SupplyDataBaseTest, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
     ASSERT_EQ(stat(kSupplyDataBasePath, &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_FALSE(
-        folder.Exists(std::string(kSupplyDataBasePath) + "." + std::to_string(getpid()) + ".tmp"));
+        folder.Exists(TemporaryFilePath(kSupplyDataBasePath)));
 }
 
 TEST_F(SupplyDataBaseTest, MissingFileEndsTheProgram) {
     EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
                 "ERROR with opening file:Baggage/Misc/SupplyDataBase\\.csv");
     EXPECT_FALSE(folder.Exists(kSupplyDataBasePath));
+}
+
+// One message that says what is in the way, not a failed open and then a
+// missing file.
+TEST_F(SupplyDataBaseTest, AFolderInPlaceOfTheFileEndsTheProgramWithOneMessage) {
+    folder.WriteFile(std::string(kSupplyDataBasePath) + "/inside.txt", "kept");
+    EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
+                u8"^ERROR: [^\n]*フォルダです:Baggage/Misc/SupplyDataBase\\.csv\n$");
+    EXPECT_EQ(folder.ReadFile(std::string(kSupplyDataBasePath) + "/inside.txt"), "kept");
 }
 
 TEST_F(SupplyDataBaseTest, CardThatIsNotANumberEndsTheProgramAndKeepsTheFile) {
