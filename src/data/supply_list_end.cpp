@@ -1,7 +1,5 @@
 #include "data/supply_list_end.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "data/atomic_file_write.h"
 #include "data/supply_database.h"
 #include "shell/error_message.h"
+#include "shell/os/os.h"
 #include "shell/shift_jis_text.h"
 
 const char kSupplyDataBaseBackupPath[] = "Baggage/Misc/SupplyDataBase.csv.bak";
@@ -26,12 +25,11 @@ std::string SupplyDataBaseBackupPath() {
     std::error_code error;
     if (!std::filesystem::is_symlink(kSupplyDataBasePath, error)) return kSupplyDataBaseBackupPath;
     const std::filesystem::path target = std::filesystem::canonical(kSupplyDataBasePath, error);
-    return error ? kSupplyDataBaseBackupPath : target.string() + ".bak";
+    return error ? kSupplyDataBaseBackupPath : target.u8string() + ".bak";
 }
 
 bool BackUpSupplyDataBase() {
-    struct stat info;
-    if (stat(kSupplyDataBasePath, &info) != 0 && errno == ENOENT) return true;
+    if (os::StatusOf(kSupplyDataBasePath).missing) return true;
     const std::string backupPath = SupplyDataBaseBackupPath();
     std::ifstream file(kSupplyDataBasePath, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -1,6 +1,6 @@
 #include "data/temporary_file_name.h"
 
-#include <unistd.h>
+#include "shell/os/os.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string TemporaryFilePath(const std::string& path, int counter, long pid) {
     const size_t slash = path.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     return path.substr(0, nameStart) + "." + path.substr(nameStart) + kMark +
-           std::to_string(pid < 0 ? static_cast<long>(getpid()) : pid) + "-" + std::to_string(counter) + kEnd;
+           std::to_string(pid < 0 ? os::CurrentProcessId() : pid) + "-" + std::to_string(counter) + kEnd;
 }
 
 std::optional<long> TemporaryFileOwner(const std::string& fileName) {

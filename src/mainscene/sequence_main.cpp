@@ -14,6 +14,7 @@
 #include "mainscene/key_commands.h"
 #include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
+#include "mainscene/window_size_commands.h"
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
@@ -152,6 +153,7 @@ int32_t Sequence_Main::Update() {
     HandleKeyCommands(*this, nameFieldBusy_ || mainBase->TakesText());
     MoveButtonEvents();
     HandleClipboardKeys(*this);
+    KeepWindowSizeChosenByUser(*this);
     return 0;
 }
 
@@ -221,7 +223,8 @@ void Sequence_Main::SaveSupplies() {
     savedMessageTimer = kSavedNoticeFrames;
     noticeTimer = 0;
     if (supplyListEnd.Early()) {
-        const std::string backup = std::filesystem::path(SupplyDataBaseBackupPath()).filename();
+        const std::string backup =
+            std::filesystem::u8path(SupplyDataBaseBackupPath()).filename().u8string();
         ShowNotice(FormatString(ShiftJisFormat("セーブしました。元のファイルは %s にあります"),
                                 backup.c_str()),
                    kLongNoticeFrames);

@@ -2,14 +2,13 @@
 
 #include <cfenv>
 #include <ctime>
-#include <unistd.h>
 
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit.h"
-#include "shell/system_fonts.h"
+#include "shell/os/os.h"
 #include "shell/window_title.h"
 
 int32_t frameCount = 0;
@@ -24,21 +23,22 @@ constexpr int kCanvasHeight = 512;
 // A frame where a capture key was pressed stalls briefly at the end of its
 // draw step (a thousand file attribute queries) before the frame wait.
 void StallForCaptureKey() {
-    for (int i = 0; i < 1000; ++i) (void)access("", F_OK);
+    for (int i = 0; i < 1000; ++i) (void)os::Exists("");
 }
 
 }  // namespace
 
 void CGameManager::makeKitSettings() {
     kit::SetProgramName("bwk-supply-maker");
-    kit::SetSystemFontFiles(SystemFontFiles());
+    kit::SetSystemFontFiles(os::SystemFontFiles());
     kit::SetWindowIconFile("Book/ui/icon.png");
     // Nothing stops a second copy of the program from starting beside the first.
     kit::SetLogOutput(false);
     kit::SetUserCloseDestroysWindow(false);
     kit::SetRunWhileInactive(true);
     kit::SetWindowed(true);
-    kit::SetWindowResizable(false);
+    kit::SetWindowResizable(true);
+    kit::SetWindowMarginColour(kit::MakeColour(14, 32, 84));
     // The renderer keeps its textures when the window changes size, so there
     // is nothing to restore afterwards.
     kit::SetWaitForVerticalSync(true);
@@ -62,6 +62,8 @@ void CGameManager::makeCanvas() {
     kit::SetDrawableImageCreation(true);
     canvas = kit::MakeImage(kCanvasWidth, kCanvasHeight, false);
     kit::SetDrawableImageCreation(false);
+    // Crisp at every window size: the canvas has the window's pixels.
+    kit::DrawAtWindowResolution(canvas);
     kit::CacheUnchangedDrawing(canvas);
     kit::SetDrawTarget(canvas);
 }

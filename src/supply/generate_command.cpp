@@ -1,9 +1,6 @@
 #include "supply/generate_command.h"
 
-#include <unistd.h>
-
 #include <boost/lexical_cast.hpp>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -14,6 +11,7 @@
 
 #include "data/card_catalogue.h"
 #include "shell/kit/kit_random.h"
+#include "shell/os/os.h"
 #include "supply/generator.h"
 #include "supply/supply_output.h"
 
@@ -169,9 +167,11 @@ int RunGenerateCommand(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    if (options->dataDirectory && chdir(options->dataDirectory->c_str()) != 0) {
+    const os::Outcome entered =
+        options->dataDirectory ? os::ChangeDirectory(*options->dataDirectory) : os::Outcome{};
+    if (!entered) {
         std::cerr << "generate: cannot open the data folder " << *options->dataDirectory << ": "
-                  << std::strerror(errno) << "\n"
+                  << entered.reason << "\n"
                   << kUsage;
         return 2;
     }

@@ -1,8 +1,5 @@
 #include "supply/list_command.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -12,6 +9,7 @@
 #include "data/card_catalogue.h"
 #include "data/supply_database.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/os/os.h"
 #include "supply/supply_output.h"
 
 namespace {
@@ -76,9 +74,11 @@ int RunListCommand(int argc, char** argv, ChangeToUserDataFunction changeToUserD
         std::cerr << kUsage;
         return 2;
     }
-    if (options->dataDirectory && chdir(options->dataDirectory->c_str()) != 0) {
+    const os::Outcome entered =
+        options->dataDirectory ? os::ChangeDirectory(*options->dataDirectory) : os::Outcome{};
+    if (!entered) {
         std::cerr << "list: cannot open the data folder " << *options->dataDirectory << ": "
-                  << std::strerror(errno) << "\n";
+                  << entered.reason << "\n";
         return 2;
     }
     if (options->userData && !changeToUserData()) return 1;

@@ -1,6 +1,11 @@
 // A write killed half way leaves its temporary file, named by the one rule;
 // a later start (or picture) removes those whose process is gone and nothing
 // else.
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+TEST(SkippedOnWindows, StaleTemporaryFiles) { GTEST_SKIP() << "makes the id of an ended process with fork(); OsProcessTest checks the Windows process test"; }
+#else
 #include "data/stale_temporary_files.h"
 
 #include <gtest/gtest.h>
@@ -128,3 +133,4 @@ TEST(StaleTemporaryFilesTest, APictureCleansThePicturesFolderFirst) {
 }
 
 }  // namespace
+#endif

@@ -7,14 +7,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "data/supply_database.h"
 #include "data/temporary_file_name.h"
 #include "parameter_names.h"
+#include "platform_limits.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/shift_jis_text.h"
+#include "shell/os/os.h"
 
 namespace {
 
@@ -94,11 +97,12 @@ TEST_F(BackUpTest, CopiesTheFileByteForByteOverAnOlderCopy) {
 // The database is a link to a file kept elsewhere: the copy goes beside that
 // file, as the save's new file does, and the link's folder is left alone.
 TEST_F(BackUpTest, ALinkedDataBaseIsKeptBesideTheFileItLeadsTo) {
+    if (auto why = WhyNoPosixFileModes()) GTEST_SKIP() << *why;
     const std::string bytes = kHead + CrLfLines({kGood});
     folder.WriteFile("elsewhere/lists.csv", bytes);
     folder.WriteFile(kSupplyDataBasePath, "");
     std::remove(kSupplyDataBasePath);
-    ASSERT_EQ(symlink((folder.Path() + "/elsewhere/lists.csv").c_str(), kSupplyDataBasePath), 0);
+    std::filesystem::create_symlink(folder.Path() + "/elsewhere/lists.csv", kSupplyDataBasePath);
     ASSERT_TRUE(BackUpSupplyDataBase());
     EXPECT_EQ(folder.ReadFile("elsewhere/lists.csv.bak"), bytes);
     EXPECT_FALSE(folder.Exists(kSupplyDataBaseBackupPath));
