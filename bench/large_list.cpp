@@ -1,10 +1,16 @@
-// Prints the CPU time of a main-screen frame with a long supply list: the
-// list at rest, hovered, and scrolled by the wheel. Runs the real program on
-// SDL's dummy video driver in a copy of the sample pack whose database holds
-// the given number of supplies.
+// Prints the CPU time of a main-screen frame with a long supply list (the
+// list at rest, hovered, and scrolled by the wheel), the peak resident
+// memory at start and after 200 changes (Space, Ctrl+R), and the wall time of
+// the frames while the Down key is held on the changed list. Runs the real
+// program on SDL's dummy video driver in a copy of the sample pack whose
+// database holds the given number of supplies.
 // Usage: bwk_large_list [SUPPLIES [SAMPLE_PACK]]
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +23,9 @@
 #include "app/game_manager_ex.h"
 #include "app/process_objects.h"
 #include "data/supply_database.h"
+#include "display/scene_holder.h"
+#include "mainscene/sequence_main.h"
+#include "shell/kit/kit_input.h"
 #include "shell/kit/testing/kit_testing.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +44,53 @@ double CpuMillisecondsPer(int count, const std::function<void()>& step) {
     return (CpuSeconds() - start) * 1e3 / count;
 }
 
+double PeakResidentMiB() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// A key pressed for one frame, with Ctrl when asked, then let go.
+void Press(CGameManagerEX& game, int scanCode, bool ctrl = false) {
+    if (ctrl) kit::testing::PushKey(kit::kKeyLeftControl, true);
+    kit::testing::PushKey(scanCode, true);
+    game.runFramePass();
+    kit::testing::PushKey(scanCode, false);
+    if (ctrl) kit::testing::PushKey(kit::kKeyLeftControl, false);
+    game.runFramePass();
+}
+
+struct HeldKeyFrames {
+    double mean = 0;
+    double slowest = 0;
+};
+
+// Wall time, not CPU time: the session writer's thread runs beside the frames.
+HeldKeyFrames HoldDown(CGameManagerEX& game, int frames) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    kit::testing::PushKey(kit::kKeyDown, true);
+    for (int frame = 0; frame < frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        game.runFramePass();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    kit::testing::PushKey(kit::kKeyDown, false);
+    game.runFramePass();
+    HeldKeyFrames result;
+    for (double time : times) result.mean += time / frames;
+    result.slowest = *std::max_element(times.begin(), times.end());
+    return result;
+}
+
+// In a child process, so that the list built here does not count in this
+// process's peak memory.
 void WriteSupplies(long count) {
+    const pid_t child = fork();
+    if (child != 0) {
+        waitpid(child, nullptr, 0);
+        return;
+    }
     std::vector<CSupplyData> supplies(static_cast<size_t>(count));
     for (long index = 0; index < count; ++index) {
         CSupplyData& supply = supplies[static_cast<size_t>(index)];
@@ -43,6 +98,7 @@ void WriteSupplies(long count) {
         for (int slot = 0; slot < 10; ++slot) supply.cards[slot] = static_cast<int16_t>(18 + slot);
     }
     std::ofstream(kSupplyDataBasePath, std::ios::binary) << FormatSupplyDataBase(supplies);
+    std::_Exit(0);
 }
 
 }  // namespace
@@ -67,6 +123,7 @@ int main(int argc, char** argv) {
             const auto frame = [&] { game.runFramePass(); };
             kit::testing::PushMouseMove(600, 400);
             frame();
+            const double residentAtFirstFrame = PeakResidentMiB();
             const double rest = CpuMillisecondsPer(120, frame);
             kit::testing::PushMouseMove(100, 250);
             frame();
@@ -75,11 +132,33 @@ int main(int argc, char** argv) {
                 kit::testing::PushWheel(-1.0f);
                 game.runFramePass();
             });
+            // Every picture is decoded by now.
+            const double residentAtStart = PeakResidentMiB();
+            kit::testing::PushMouseMove(600, 400);
+            for (int change = 0; change < 200; ++change) {
+                Press(game, kit::kKeySpace);
+                Press(game, kit::kKeyR, true);
+            }
+            auto& scene = static_cast<Sequence_Main&>(*SceneHolder().currentScene);
+            scene.tracker.WaitForSessionFile();
+            const double residentAfterChanges = PeakResidentMiB();
+            const size_t historyBytes = scene.tracker.HistoryBytes();
+            const HeldKeyFrames held = HoldDown(game, 300);
             game.shutDown();
             std::printf("supplies:                  %ld\n", supplies);
             std::printf("frame, list at rest:       %.2f ms CPU\n", rest);
             std::printf("frame, list hovered:       %.2f ms CPU\n", hovered);
             std::printf("frame, list wheeled:       %.2f ms CPU\n", wheeled);
+            std::printf("peak resident:             %.1f MiB at the first frame, %.1f MiB after "
+                        "360 frames\n",
+                        residentAtFirstFrame, residentAtStart);
+            std::printf("after 200 changes:         %.1f MiB (+%.1f MiB; goal < 10 MiB; undo "
+                        "steps hold %.1f KiB)\n",
+                        residentAfterChanges, residentAfterChanges - residentAtStart,
+                        historyBytes / 1024.0);
+            std::printf("frame, Down held:          %.2f ms mean, %.2f ms slowest (wall; goal "
+                        "< 16.7 ms for 60 frames a second)\n",
+                        held.mean, held.slowest);
             status = 0;
         }
     }

@@ -6,10 +6,11 @@
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
 #include "app/start_window_size.h"
-#include "app/stale_temporary_files.h"
 #include "data/config.h"
 #include "data/session_file.h"
+#include "data/stale_temporary_files.h"
 #include "data/supply_database.h"
+#include "data/supply_list_end.h"
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
@@ -17,7 +18,8 @@
 
 int CGameManagerEX::setupBeforeInit() {
     UseResourceArchives();
-    RemoveStaleTemporaryFiles({kSupplyDataBasePath, kSessionFilePath});
+    RemoveStaleTemporaryFiles(FoldersWrittenFor(
+        {kSettingsFileName, kSupplyDataBasePath, kSessionFilePath, kSupplyDataBaseBackupPath}));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/temporary_file_name.h"
 #include "shell/os/os.h"
 
 namespace {
@@ -32,7 +33,8 @@ std::string FullPath(const std::string& path) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& linkPath, const std::string& contents,
-                         std::string* failure) {
+                         std::string* failure, Durability durability) {
+    const bool waitForDisk = durability == Durability::kSurvivesPowerCut;
     const std::string path = LinkTarget(linkPath);
     const auto fail = [&](const std::string& where, const os::Outcome& outcome) {
         if (failure) *failure = FullPath(where) + ": " + outcome.reason;
@@ -43,9 +45,9 @@ bool WriteFileAtomically(const std::string& linkPath, const std::string& content
         const os::Outcome writable = os::CheckWritable(path);
         if (!writable) return fail(path, writable);
     }
-    const std::string temporaryPath =
-        path + "." + std::to_string(os::CurrentProcessId()) + ".tmp";
-    os::Outcome outcome = os::WriteFileDurably(temporaryPath, contents, false);
+    const std::string temporaryPath = TemporaryFilePath(path);
+    os::Outcome outcome = waitForDisk ? os::WriteFileDurably(temporaryPath, contents, false)
+                                      : os::WriteFileWithoutWaiting(temporaryPath, contents, false);
     if (outcome.notCreated) return fail(DirectoryOf(path), outcome);
     if (outcome) outcome = os::CopyPermissions(path, temporaryPath);
     if (outcome) outcome = os::RenameReplacing(temporaryPath, path);
@@ -53,6 +55,6 @@ bool WriteFileAtomically(const std::string& linkPath, const std::string& content
         os::RemoveFile(temporaryPath);
         return fail(path, outcome);
     }
-    os::SyncFolder(DirectoryOf(path));
+    if (waitForDisk) os::SyncFolder(DirectoryOf(path));
     return true;
 }

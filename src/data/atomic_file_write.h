@@ -10,5 +10,10 @@
 // cannot be made there) and the system's reason ("Permission denied"). A
 // symbolic link at the path stays a link: the file it leads to is the one
 // replaced.
+// kSurvivesProcessCrash leaves out the waits for the disk: the rename alone
+// keeps the file whole when the process ends at any moment, and only a power
+// cut or a crash of the system can then lose the new contents.
+enum class Durability { kSurvivesPowerCut, kSurvivesProcessCrash };
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
-                         std::string* failure = nullptr);
+                         std::string* failure = nullptr,
+                         Durability durability = Durability::kSurvivesPowerCut);

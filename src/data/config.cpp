@@ -10,9 +10,11 @@
 #include "shell/current_instance.h"
 #include "shell/shift_jis_text.h"
 
+// Named from the base name "BwkSupplyMaker".
+const char kSettingsFileName[] = "BwkSupplyMaker.ini";
+
 namespace {
 
-const char kIniBaseName[] = "BwkSupplyMaker";
 const size_t kMaxSectionBytes = 7;
 const size_t kMaxKeyBytes = 31;
 const size_t kMaxTextBytes = 255;
@@ -38,7 +40,7 @@ std::string WorkingDirectory() {
 
 void CConfig::ReadSettings() {
     currentDirectory = WorkingDirectory();
-    iniPath = currentDirectory + "/" + kIniBaseName + ".ini";
+    iniPath = currentDirectory + "/" + kSettingsFileName;
     entries.clear();
     RegisterSettings();
     const IniFile file = IniFile::Load(iniPath);

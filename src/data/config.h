@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The settings file's name in the data folder.
+extern const char kSettingsFileName[];
+
 // One registered setting: where its value goes and where it is read from.
 struct SettingEntry {
     std::int32_t* intTarget = nullptr;

@@ -1,5 +1,7 @@
 #include "data/new_file_write.h"
 
+#include "data/stale_temporary_files.h"
+#include "data/temporary_file_name.h"
 #include "shell/os/os.h"
 
 namespace {
@@ -12,8 +14,7 @@ os::Outcome WriteTemporaryFile(const std::string& folder, const std::string& bas
                                const std::string& contents, std::string& path) {
     os::Outcome outcome;
     for (int attempt = 0; attempt < kMaxNameCounter; ++attempt) {
-        path = folder + "/." + base + "." + std::to_string(os::CurrentProcessId()) + "." +
-               std::to_string(attempt) + ".tmp";
+        path = TemporaryFilePath(folder + "/" + base, attempt);
         outcome = os::WriteFileDurably(path, contents, true);
         if (outcome || !outcome.alreadyExists) return outcome;
     }
@@ -30,6 +31,7 @@ NewFileResult Failure(const std::string& error) { return {"", error}; }
 
 NewFileResult WriteNewFile(const std::string& folder, const std::string& stem,
                            const std::string& extension, const std::string& contents) {
+    RemoveStaleTemporaryFiles({folder});
     std::string temporaryPath;
     os::Outcome outcome = WriteTemporaryFile(folder, stem + extension, contents, temporaryPath);
     if (!outcome) return Failure(outcome.reason);

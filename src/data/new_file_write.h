@@ -11,6 +11,7 @@ struct NewFileResult {
 // Writes the contents to a temporary file in the folder, makes sure every
 // byte reached the disk, then gives it the first name that no file has yet:
 // stem + extension, else stem + "-2" + extension, "-3", and so on. The
-// temporary file is gone afterwards, whatever happened.
+// temporary file is gone afterwards, whatever happened; those that ended
+// processes left in the folder are removed first.
 NewFileResult WriteNewFile(const std::string& folder, const std::string& stem,
                            const std::string& extension, const std::string& contents);

@@ -271,12 +271,13 @@ std::optional<SessionRecord> ReadSessionFile(size_t switchCount) {
     return session;
 }
 
-bool WriteSessionFile(const SessionRecord& session) {
-    return WriteFileAtomically(kSessionFilePath, FormatSession(session));
+bool WriteSessionFile(const SessionRecord& session, const std::string& path) {
+    return WriteFileAtomically(path, FormatSession(session), nullptr,
+                               Durability::kSurvivesProcessCrash);
 }
 
-bool RemoveSessionFile() {
+bool RemoveSessionFile(const std::string& path) {
     std::error_code error;
-    std::filesystem::remove(kSessionFilePath, error);
+    std::filesystem::remove(std::filesystem::u8path(path), error);
     return !error;
 }

@@ -32,7 +32,9 @@ std::optional<SessionRecord> ParseSession(const std::string& contents, size_t sw
 // The session in the session file; nothing without the file. A file that
 // cannot be read or is damaged gives nothing too, after one line on stderr.
 std::optional<SessionRecord> ReadSessionFile(size_t switchCount);
-// Replaces the session file (see WriteFileAtomically); false on failure.
-bool WriteSessionFile(const SessionRecord& session);
+// Replaces the session file at path in one step (see WriteFileAtomically),
+// without waiting for the disk: a crash of the process leaves the old file or
+// the new one whole, a power cut may lose the last changes. False on failure.
+bool WriteSessionFile(const SessionRecord& session, const std::string& path = kSessionFilePath);
 // Removes the session file; false when a file is left behind.
-bool RemoveSessionFile();
+bool RemoveSessionFile(const std::string& path = kSessionFilePath);

@@ -54,6 +54,8 @@ bool IsPlainFile(const char* path) {
     return os::StatusOf(path).regular;
 }
 
+bool IsFolder(const char* path) { return os::StatusOf(path).directory; }
+
 // The save writes a plain file, so a plain file is the user's last save and
 // is read even when a resource archive holds a database too; without one the
 // database comes from wherever the resources come from.
@@ -90,6 +92,9 @@ bool CSupplyData::operator==(const CSupplyData& other) const {
 }
 
 SupplyListEnd LoadSupplyDataBase(std::vector<CSupplyData>& list) {
+    if (IsFolder(kSupplyDataBasePath)) {
+        ErrorExit(ShiftJisFormat("ファイルではなくフォルダです:%s"), kSupplyDataBasePath);
+    }
     const std::unique_ptr<CCsvFile> file = OpenSupplyDataBase();
     if (!file->isOpen)
         ErrorExit(ShiftJisFormat("ファイルが見つかりません:%s"), kSupplyDataBasePath);

@@ -23,8 +23,9 @@ extern const char kSupplyDataBasePath[];
 // there, a line longer than 1023 bytes goes on as the next line); the result
 // says which line that was, unless only blank lines follow the last supply.
 // A file without supply lines gives an empty list. Card numbers keep their
-// low 16 bits. A missing file or a card field that is not a number ends the
-// program with a message (status 255); the list is then left as it was.
+// low 16 bits. A missing file, a folder in its place or a card field that is
+// not a number ends the program with a message (status 255); the list is
+// then left as it was.
 SupplyListEnd LoadSupplyDataBase(std::vector<CSupplyData>& list);
 
 // Writes the whole list to the database file, replacing the old file in one

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -20,12 +21,20 @@ std::string SupplyListEndWarning(const SupplyListEnd& end) {
                         kSupplyDataBasePath, end.line, end.reason.c_str());
 }
 
+std::string SupplyDataBaseBackupPath() {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(kSupplyDataBasePath, error)) return kSupplyDataBaseBackupPath;
+    const std::filesystem::path target = std::filesystem::canonical(kSupplyDataBasePath, error);
+    return error ? kSupplyDataBaseBackupPath : target.u8string() + ".bak";
+}
+
 bool BackUpSupplyDataBase() {
     if (os::StatusOf(kSupplyDataBasePath).missing) return true;
+    const std::string backupPath = SupplyDataBaseBackupPath();
     std::ifstream file(kSupplyDataBasePath, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file && !file.bad() && WriteFileAtomically(kSupplyDataBaseBackupPath, bytes)) return true;
+    if (file && !file.bad() && WriteFileAtomically(backupPath, bytes)) return true;
     std::fprintf(stderr, "bwk-supply-maker: cannot keep a copy of %s as %s: %s\n",
-                 kSupplyDataBasePath, kSupplyDataBaseBackupPath, std::strerror(errno));
+                 kSupplyDataBasePath, backupPath.c_str(), std::strerror(errno));
     return false;
 }

@@ -21,7 +21,12 @@ extern const char kSupplyDataBaseBackupPath[];
 // list and that a save drops the supplies after it.
 std::string SupplyListEndWarning(const SupplyListEnd& end);
 
-// Copies the plain database file to kSupplyDataBaseBackupPath, replacing an
+// Where the copy goes: kSupplyDataBaseBackupPath, or beside the file that the
+// database path leads to when it is a symbolic link (that file's name with
+// ".bak").
+std::string SupplyDataBaseBackupPath();
+
+// Copies the plain database file to SupplyDataBaseBackupPath(), replacing an
 // older copy only once the new one is complete. True when copied, and when
 // there is no plain file (the list then came from a resource archive, which a
 // save leaves as it is); false, after a message on stderr, when the copy

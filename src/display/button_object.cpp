@@ -9,11 +9,13 @@ CButtonObject::CButtonObject(CDisplayObject* parent, int32_t ordinal)
 
 bool CButtonObject::HitCheck() {
     const CInputManager& input = Input();
+    return InnerHitCheck(Covers(input.mouseX, input.mouseY));
+}
+
+bool CButtonObject::Covers(int32_t pointX, int32_t pointY) const {
     int left = static_cast<int>(x - halfWidth), top = static_cast<int>(y - halfHeight);
     int right = static_cast<int>(halfWidth + x), bottom = static_cast<int>(halfHeight + y);
-    bool inside = left < input.mouseX && input.mouseX < right && top < input.mouseY &&
-                  input.mouseY < bottom;
-    return InnerHitCheck(inside);
+    return left < pointX && pointX < right && top < pointY && pointY < bottom;
 }
 
 bool CButtonObject::InnerHitCheck(bool inside) {

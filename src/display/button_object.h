@@ -20,6 +20,8 @@ public:
     bool HitCheck();
     // The press and click state machine, given whether the mouse is over the button.
     bool InnerHitCheck(bool inside);
+    // The point lies inside the button's box, where HitCheck sees the mouse.
+    bool Covers(int32_t pointX, int32_t pointY) const;
 
     int32_t hoverFrames = 0;  // 0..10
     int32_t pressFrames = 0;  // 0: no press in progress

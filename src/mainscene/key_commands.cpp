@@ -23,8 +23,8 @@ constexpr int kRepeatIntervalFrames = 3;
 struct KeyCommand {
     int scanCode;
     unsigned modifiers;
-    // Types text (a printable key without Ctrl or Alt): it belongs to the
-    // picker's search while the picker is open.
+    // Types or edits text (a printable key without Ctrl or Alt, Delete): it
+    // belongs to the picker's search while the picker is open.
     bool types;
     bool repeats;
     void (*run)(Sequence_Main& scene, int argument);
@@ -63,7 +63,7 @@ std::vector<KeyCommand> MakeKeyCommands() {
     std::vector<KeyCommand> table = {
         {kit::kKeyS, kCtrl, false, false, Raise, kEventSave},
         {kit::kKeyN, kCtrl, false, false, RaiseListCommand, kEventNewSupply},
-        {kit::kKeyDelete, kPlain, false, false, RaiseListCommand, kEventDeleteSupply},
+        {kit::kKeyDelete, kPlain, true, false, RaiseListCommand, kEventDeleteSupply},
         {kit::kKeyUp, kAlt, false, false, RaiseListCommand, kEventMoveUp},
         {kit::kKeyDown, kAlt, false, false, RaiseListCommand, kEventMoveDown},
         {kit::kKeyUp, kPlain, false, true, SelectNeighbour, -1},

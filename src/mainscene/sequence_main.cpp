@@ -1,6 +1,7 @@
 #include "mainscene/sequence_main.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "data/card_catalogue.h"
@@ -14,6 +15,7 @@
 #include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
 #include "mainscene/window_size_commands.h"
+#include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/shift_jis_text.h"
@@ -221,7 +223,10 @@ void Sequence_Main::SaveSupplies() {
     savedMessageTimer = kSavedNoticeFrames;
     noticeTimer = 0;
     if (supplyListEnd.Early()) {
-        ShowNotice(ShiftJis("セーブしました。元のファイルは SupplyDataBase.csv.bak にあります"),
+        const std::string backup =
+            std::filesystem::u8path(SupplyDataBaseBackupPath()).filename().u8string();
+        ShowNotice(FormatString(ShiftJisFormat("セーブしました。元のファイルは %s にあります"),
+                                backup.c_str()),
                    kLongNoticeFrames);
     }
     supplyListEnd = SupplyListEnd();

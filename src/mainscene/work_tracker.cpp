@@ -1,6 +1,6 @@
 #include "mainscene/work_tracker.h"
 
-#include <cstdio>
+#include <utility>
 
 #include "shell/window_title.h"
 
@@ -10,78 +10,69 @@ namespace {
 // loses nothing and is not worth a step.
 bool IsUndoStep(const WorkState& before, const WorkState& after) {
     if (before == after) return false;
-    return before.list != after.list || before.edited || after.edited;
+    return before.edited || after.edited || before.list != after.list;
 }
 
 }  // namespace
 
 void WorkTracker::Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved) {
-    seen_ = current;
+    seen_ = std::make_shared<const SessionRecord>(current);
     saved_ = saved;
-    titleMarked_ = seen_.work.list != saved_;
+    writer_ = std::make_unique<SessionWriter>();
+    titleMarked_ = seen_->work.list != saved_;
     ShowUnsavedMark(titleMarked_);
 }
 
-void WorkTracker::Observe(const SessionRecord& current) {
-    if (current == seen_) return;
-    if (IsUndoStep(seen_.work, current.work)) history_.Push(seen_.work);
-    seen_ = current;
+void WorkTracker::Observe(SessionRecord current) {
+    if (current == *seen_) return;
+    if (IsUndoStep(seen_->work, current.work)) history_.Push(seen_->work, current.work);
+    seen_ = std::make_shared<const SessionRecord>(std::move(current));
     Keep();
 }
 
 std::optional<WorkState> WorkTracker::Undo(const SessionRecord& current) {
     Observe(current);
-    return Adopt(history_.Undo(seen_.work));
+    return Step(&UndoHistory::Undo);
 }
 
 std::optional<WorkState> WorkTracker::Redo(const SessionRecord& current) {
     Observe(current);
-    return Adopt(history_.Redo(seen_.work));
+    return Step(&UndoHistory::Redo);
 }
 
-std::optional<WorkState> WorkTracker::Adopt(std::optional<WorkState> work) {
-    if (work) {
-        seen_.work = *work;
-        Keep();
-    }
-    return work;
+std::optional<WorkState> WorkTracker::Step(bool (UndoHistory::*step)(WorkState&)) {
+    auto next = std::make_shared<SessionRecord>(*seen_);
+    if (!(history_.*step)(next->work)) return std::nullopt;
+    seen_ = std::move(next);
+    Keep();
+    return seen_->work;
 }
 
 void WorkTracker::MarkSaved(const SessionRecord& current) {
     Observe(current);
-    saved_ = seen_.work.list;
+    saved_ = seen_->work.list;
     Keep();
 }
 
 void WorkTracker::Finish(const SessionRecord& current) {
-    seen_ = current;
+    seen_ = std::make_shared<const SessionRecord>(current);
     Keep();
+    WaitForSessionFile();
 }
 
-bool WorkTracker::Unsaved() const { return seen_.work.list != saved_ || seen_.work.edited; }
-
-bool WorkTracker::TakeWriteFailure() {
-    const bool unreported = writeFailureUnreported_;
-    writeFailureUnreported_ = false;
-    return unreported;
+void WorkTracker::WaitForSessionFile() {
+    if (writer_) writer_->Flush();
 }
 
-// A failing write is reported when it starts failing, not at every change.
+bool WorkTracker::Unsaved() const { return seen_->work.list != saved_ || seen_->work.edited; }
+
 void WorkTracker::Keep() {
     ShowTitleMark();
-    const bool unsaved = Unsaved();
-    const bool kept = unsaved ? WriteSessionFile(seen_) : RemoveSessionFile();
-    if (!kept && !writeFailing_) {
-        std::fprintf(stderr, "bwk-supply-maker: cannot %s %s%s\n", unsaved ? "write" : "remove",
-                     kSessionFilePath,
-                     unsaved ? "; unsaved changes will not be restored after the tool ends" : "");
-        writeFailureUnreported_ = unsaved;
-    }
-    writeFailing_ = !kept;
+    if (writer_) writer_->Request(Unsaved() ? seen_ : nullptr);
 }
 
 void WorkTracker::ShowTitleMark() {
-    const bool marked = seen_.work.list != saved_;
+    const bool marked = seen_->work.list != saved_;
     if (marked != titleMarked_) ShowUnsavedMark(marked);
     titleMarked_ = marked;
 }

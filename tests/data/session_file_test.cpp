@@ -1,5 +1,6 @@
 // The session file: every name comes back byte for byte, a damaged file is
 // refused with the line that is wrong, and reading it never fails loudly.
+#include "data/temporary_file_name.h"
 #include "data/session_file.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ TEST_F(SessionFileTest, WrittenReadAndRemoved) {
 // What a kill leaves behind: the temporary file of a write that did not
 // finish, beside the session file or without one.
 TEST_F(SessionFileTest, WithoutTheFileThereIsNoSessionAndNothingToSay) {
-    folder.WriteFile(std::string(kSessionFilePath) + ".4242.tmp", kHeader + "switches 10");
+    folder.WriteFile(TemporaryFilePath(kSessionFilePath, 0, 4242), kHeader + "switches 10");
     EXPECT_FALSE(ReadCapturingStderr());
     EXPECT_EQ(messages, "");
     const SessionRecord session = Session({Supply("A", 18)}, 0, false);

@@ -1,3 +1,4 @@
+#include "data/temporary_file_name.h"
 #include "data/supply_database.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ protected:
         EXPECT_EQ(DataBase(), before);
     }
     std::string TemporaryPath() const {
-        return std::string(kSupplyDataBasePath) + "." + std::to_string(os::CurrentProcessId()) + ".tmp";
+        return TemporaryFilePath(kSupplyDataBasePath);
     }
 };
 
@@ -180,7 +181,7 @@ TEST_F(SupplyDataBaseTest, SaveThroughASymbolicLinkReplacesItsTarget) {
     ASSERT_TRUE(SaveSupplyDataBase({Supply("New", 18)}));
     EXPECT_TRUE(std::filesystem::is_symlink(kSupplyDataBasePath));
     EXPECT_NE(folder.ReadFile("Elsewhere/Supplies.csv").find("New"), std::string::npos);
-    EXPECT_FALSE(folder.Exists("Elsewhere/Supplies.csv." + std::to_string(os::CurrentProcessId()) + ".tmp"));
+    EXPECT_FALSE(folder.Exists(TemporaryFilePath("Elsewhere/Supplies.csv")));
 }
 
 TEST_F(SupplyDataBaseTest, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
@@ -193,13 +194,22 @@ TEST_F(SupplyDataBaseTest, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
     EXPECT_FALSE(
-        folder.Exists(std::string(kSupplyDataBasePath) + "." + std::to_string(os::CurrentProcessId()) + ".tmp"));
+        folder.Exists(TemporaryFilePath(kSupplyDataBasePath)));
 }
 
 TEST_F(SupplyDataBaseTest, MissingFileEndsTheProgram) {
     EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
                 "ERROR with opening file:Baggage/Misc/SupplyDataBase\\.csv");
     EXPECT_FALSE(folder.Exists(kSupplyDataBasePath));
+}
+
+// One message that says what is in the way, not a failed open and then a
+// missing file.
+TEST_F(SupplyDataBaseTest, AFolderInPlaceOfTheFileEndsTheProgramWithOneMessage) {
+    folder.WriteFile(std::string(kSupplyDataBasePath) + "/inside.txt", "kept");
+    EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
+                u8"^ERROR: [^\n]*フォルダです:Baggage/Misc/SupplyDataBase\\.csv\n$");
+    EXPECT_EQ(folder.ReadFile(std::string(kSupplyDataBasePath) + "/inside.txt"), "kept");
 }
 
 TEST_F(SupplyDataBaseTest, CardThatIsNotANumberEndsTheProgramAndKeepsTheFile) {

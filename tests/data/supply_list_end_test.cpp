@@ -6,8 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "data/supply_database.h"
+#include "data/temporary_file_name.h"
 #include "parameter_names.h"
+#include "platform_limits.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_encoding.h"
@@ -86,8 +91,22 @@ TEST_F(BackUpTest, CopiesTheFileByteForByteOverAnOlderCopy) {
     ASSERT_TRUE(BackUpSupplyDataBase());
     EXPECT_EQ(folder.ReadFile(kSupplyDataBaseBackupPath), bytes);
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), bytes);
-    EXPECT_FALSE(folder.Exists(std::string(kSupplyDataBaseBackupPath) + "." +
-                               std::to_string(os::CurrentProcessId()) + ".tmp"));
+    EXPECT_FALSE(folder.Exists(TemporaryFilePath(kSupplyDataBaseBackupPath)));
+}
+
+// The database is a link to a file kept elsewhere: the copy goes beside that
+// file, as the save's new file does, and the link's folder is left alone.
+TEST_F(BackUpTest, ALinkedDataBaseIsKeptBesideTheFileItLeadsTo) {
+    if (auto why = WhyNoPosixFileModes()) GTEST_SKIP() << *why;
+    const std::string bytes = kHead + CrLfLines({kGood});
+    folder.WriteFile("elsewhere/lists.csv", bytes);
+    folder.WriteFile(kSupplyDataBasePath, "");
+    std::remove(kSupplyDataBasePath);
+    std::filesystem::create_symlink(folder.Path() + "/elsewhere/lists.csv", kSupplyDataBasePath);
+    ASSERT_TRUE(BackUpSupplyDataBase());
+    EXPECT_EQ(folder.ReadFile("elsewhere/lists.csv.bak"), bytes);
+    EXPECT_FALSE(folder.Exists(kSupplyDataBaseBackupPath));
+    EXPECT_EQ(SupplyDataBaseBackupPath(), folder.Path() + "/elsewhere/lists.csv.bak");
 }
 
 TEST_F(BackUpTest, WithoutAPlainFileThereIsNothingToKeep) {

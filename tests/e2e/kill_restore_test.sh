@@ -14,6 +14,7 @@ saved=$(cksum < "$database")
 start_tool "$data"
 click 574 185                # generate
 click 282 171                # reflect: the list now differs from the file
+sleep 1                      # the session file is written off the frame's thread
 kill -9 "$PID"
 wait "$PID" 2>/dev/null || true
 

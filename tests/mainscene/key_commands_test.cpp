@@ -77,9 +77,10 @@ const KeyCase kKeyCases[] = {
          o.selected = 3;
          o.editName = NewSupplyName();
      }},
+    // Delete edits text, so it leaves the list alone while the picker is open.
     {"Delete",
      {kit::kKeyDelete},
-     false,
+     true,
      [](Observed& o) {
          o.names = {"A", "C"};
          o.editName = "C";

@@ -103,6 +103,18 @@ TEST_F(MainSceneTest, DeleteKeepsTheSelectionInsideAndNeverRemovesTheLastSupply)
     EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
 }
 
+// The buttons reach into the lowest pixels of the band of rows; a click there
+// belongs to the button alone and leaves the selection where it was.
+TEST_F(MainSceneTest, AClickOnTheTopEdgeOfAListButtonSelectsNoRow) {
+    for (int y : {kDeleteButton.y - 14, kDeleteButton.y - 12}) {
+        Start(kThreeSupplies);
+        Click({kDeleteButton.x, y});
+        EXPECT_EQ(Names(), (std::vector<std::string>{"B", "C"})) << "y " << y;
+        program.Stop();
+        std::remove(kSessionFilePath);
+    }
+}
+
 TEST_F(MainSceneTest, AddAppendsTheEditBufferAsANewSupplyAndSelectsIt) {
     Start(kThreeSupplies);
     scene().editSupply.cards[0] = 60;

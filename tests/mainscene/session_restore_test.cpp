@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "data/temporary_file_name.h"
 #include "data/session_file.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_system.h"
@@ -92,11 +93,12 @@ TEST_F(SessionRestoreTest, ANameBeingTypedAtTheQuitIsKept) {
     EXPECT_TRUE(user.scene().edited);
 }
 
-TEST_F(SessionRestoreTest, AfterEveryChangeTheFileHoldsTheWorkSoFar) {
+TEST_F(SessionRestoreTest, SoonAfterEveryChangeTheFileHoldsTheWorkSoFar) {
     Start();
     const std::string dataBase = DataBase();
     for (Point click : {kGenerate, SlotLock(0), kReflect, kNew, Row(0)}) {
         user.Click(click);
+        user.SettleSessionFile();
         EXPECT_EQ(SessionFile(), user.scene().CurrentSession());
     }
     EXPECT_EQ(DataBase(), dataBase);
@@ -175,7 +177,9 @@ TEST_F(SessionRestoreTest, AWriteTheDiskRefusesIsReportedOnceAndTheWorkGoesOn) {
     user.folder().WriteFile("Baggage/Misc", "a file where the folder was");
     ::testing::internal::CaptureStderr();
     user.Click(kGenerate);
+    user.SettleSessionFile();
     user.Click(kGenerate);
+    user.SettleSessionFile();
     const std::string messages = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
     EXPECT_NE(messages.find(kSessionFilePath), std::string::npos) << messages;
@@ -184,13 +188,14 @@ TEST_F(SessionRestoreTest, AWriteTheDiskRefusesIsReportedOnceAndTheWorkGoesOn) {
     ASSERT_EQ(std::remove("Baggage/Misc"), 0);
     ASSERT_EQ(std::rename("Baggage/Misc.kept", "Baggage/Misc"), 0);
     user.Click(kGenerate);
+    user.SettleSessionFile();
     EXPECT_EQ(SessionFile(), user.scene().CurrentSession());
 }
 
 // A kill during a write leaves the temporary file beside the session file;
 // the session file itself is the last complete one, or there is none.
 TEST_F(SessionRestoreTest, AHalfWrittenTemporaryFileIsPassedOver) {
-    const std::string halfWritten = std::string(kSessionFilePath) + ".31337.tmp";
+    const std::string halfWritten = TemporaryFilePath(kSessionFilePath, 0, 31337);
     user.folder().WriteFile(halfWritten, "BWK-SUPPLY-MAKER SESSION 1\nswitches 00000");
     ::testing::internal::CaptureStderr();
     Start();

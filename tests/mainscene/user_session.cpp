@@ -49,6 +49,11 @@ Sequence_Main& UserSession::scene() {
     return static_cast<Sequence_Main&>(*SceneHolder().currentScene);
 }
 
+void UserSession::SettleSessionFile() {
+    scene().tracker.WaitForSessionFile();
+    program().Step();
+}
+
 void UserSession::Click(Point point) {
     program().ClickAt(point.x, point.y);
     program().MoveMouse(kAway.x, kAway.y);

@@ -50,6 +50,9 @@ public:
     // One key with Ctrl held (and Shift, when asked), down for one frame.
     void PressWithCtrl(int scanCode, bool shift = false);
     void Press(int scanCode);
+    // Waits until the session file holds the work, then runs a frame, in
+    // which the scene learns of a failed write.
+    void SettleSessionFile();
     // Opens the name entry and types the text, without taking it.
     void TypeName(const std::string& utf8);
     // Opens the picker on slot and clicks the card with the number there;

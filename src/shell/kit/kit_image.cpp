@@ -91,12 +91,14 @@ int LoadImage(const std::string& path) {
     return StoreTexture(TextureFromSurface(DecodePicture(path)));
 }
 
-// The main thread turns each picture into a texture while the spare cores
-// decode the ones after it.
+// The main thread reads every file, then turns each picture into a texture
+// while the spare cores decode the ones after it.
 std::vector<int> LoadImages(const std::vector<std::string>& paths) {
     if (!State().renderer) return std::vector<int>(paths.size(), -1);
     PictureJobs jobs;
-    for (const std::string& path : paths) jobs.push_back(std::make_shared<PictureJob>(path));
+    for (const std::string& path : paths) {
+        jobs.push_back(std::make_shared<PictureJob>(path, ReadResource(path)));
+    }
     PictureWorkers helpers;
     helpers.Start(jobs, PictureWorkers::SpareThreads());
     std::vector<int> handles;
@@ -110,7 +112,9 @@ int LoadImageLater(const std::string& path) {
     if (!State().renderer) return -1;
     std::optional<std::vector<unsigned char>> bytes = ReadResource(path);
     if (!bytes) return -1;
-    if (!IsSoundPng(*bytes)) return StoreTexture(TextureFromSurface(DecodePicture(path, bytes)));
+    if (!IsSoundPng(*bytes)) {
+        return StoreTexture(TextureFromSurface(DecodePicture(path, bytes, Settings().programName)));
+    }
     Image image;
     image.pending = std::make_shared<PictureJob>(path, std::move(*bytes));
     laterJobs.push_back(image.pending);

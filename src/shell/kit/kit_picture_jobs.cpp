@@ -31,8 +31,8 @@ bool IsOversizedPng(const std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-void ReportUnusablePicture(const std::string& path, const std::string& reason) {
-    const std::string& name = Settings().programName;
+void ReportUnusablePicture(const std::string& name, const std::string& path,
+                           const std::string& reason) {
     std::fprintf(stderr, "%s%sthe picture %s cannot be used and is left out: %s\n", name.c_str(),
                  name.empty() ? "" : ": ", path.c_str(), reason.c_str());
 }
@@ -52,26 +52,31 @@ bool IsSoundPng(const std::vector<unsigned char>& bytes) {
 }
 
 SDL_Surface* DecodePicture(const std::string& path) {
-    return DecodePicture(path, ReadResource(path));
+    return DecodePicture(path, ReadResource(path), Settings().programName);
 }
 
 SDL_Surface* DecodePicture(const std::string& path,
-                           const std::optional<std::vector<unsigned char>>& bytes) {
+                           const std::optional<std::vector<unsigned char>>& bytes,
+                           const std::string& programName) {
     if (!bytes) return nullptr;
     if (bytes->empty()) {
-        ReportUnusablePicture(path, "the file is empty");
+        ReportUnusablePicture(programName, path, "the file is empty");
         return nullptr;
     }
     if (IsOversizedPng(*bytes)) {
         const std::string limit = std::to_string(kMaxPictureSide);
-        ReportUnusablePicture(path, "larger than " + limit + " x " + limit + " pixels");
+        ReportUnusablePicture(programName, path,
+                              "larger than " + limit + " x " + limit + " pixels");
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!surface) ReportUnusablePicture(path, SDL_GetError());
+    if (!surface) ReportUnusablePicture(programName, path, SDL_GetError());
     return surface;
 }
+
+PictureJob::PictureJob(std::string path, std::optional<std::vector<unsigned char>> bytes)
+    : path_(std::move(path)), programName_(Settings().programName), bytes_(std::move(bytes)) {}
 
 PictureJob::~PictureJob() {
     if (surface_) SDL_FreeSurface(surface_);
@@ -79,7 +84,7 @@ PictureJob::~PictureJob() {
 
 void PictureJob::RunIfNotBegun() {
     if (begun_.exchange(true)) return;
-    SDL_Surface* surface = bytes_ ? DecodePicture(path_, bytes_) : DecodePicture(path_);
+    SDL_Surface* surface = DecodePicture(path_, bytes_, programName_);
     bytes_.reset();
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -94,6 +94,10 @@ Outcome CheckWritable(const std::string& path);
 // alreadyExists), writes all of contents and makes sure every byte reached
 // the disk. On failure the file is removed again.
 Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive);
+// The same without waiting for the disk: the bytes are the system's to
+// write, so a crash of the process loses none, a power cut may.
+Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
+                                bool exclusive);
 // Gives to the permissions of from; done when from does not exist.
 Outcome CopyPermissions(const std::string& from, const std::string& to);
 // Renames from over to, replacing a file at to in one step.

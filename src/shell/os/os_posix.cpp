@@ -194,7 +194,8 @@ bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 Outcome CheckWritable(const std::string& path) { return Done(access(path.c_str(), W_OK) == 0); }
 
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+static Outcome WriteWholeFile(const std::string& path, const std::string& contents, bool exclusive,
+                              bool waitForDisk) {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
     const int descriptor = open(path.c_str(), flags, 0666);
     if (descriptor < 0) {
@@ -202,10 +203,19 @@ Outcome WriteFileDurably(const std::string& path, const std::string& contents, b
         outcome.notCreated = true;
         return outcome;
     }
-    Outcome outcome = Done(WriteAll(descriptor, contents) && fsync(descriptor) == 0);
+    Outcome outcome = Done(WriteAll(descriptor, contents) && (!waitForDisk || fsync(descriptor) == 0));
     if (close(descriptor) != 0 && outcome.ok) outcome = Failed();
     if (!outcome.ok) unlink(path.c_str());
     return outcome;
+}
+
+Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+    return WriteWholeFile(path, contents, exclusive, true);
+}
+
+Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
+                                bool exclusive) {
+    return WriteWholeFile(path, contents, exclusive, false);
 }
 
 Outcome CopyPermissions(const std::string& from, const std::string& to) {

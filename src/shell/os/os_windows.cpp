@@ -259,7 +259,8 @@ Outcome CheckWritable(const std::string& path) {
     return {};
 }
 
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+static Outcome WriteWholeFile(const std::string& path, const std::string& contents, bool exclusive,
+                              bool waitForDisk) {
     const std::wstring wide = WidePath(path);
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr,
                                     exclusive ? CREATE_NEW : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
@@ -269,10 +270,19 @@ Outcome WriteFileDurably(const std::string& path, const std::string& contents, b
         outcome.notCreated = true;
         return outcome;
     }
-    Outcome outcome = Done(WriteAll(file, contents) && FlushFileBuffers(file));
+    Outcome outcome = Done(WriteAll(file, contents) && (!waitForDisk || FlushFileBuffers(file)));
     if (!CloseHandle(file) && outcome.ok) outcome = Failed();
     if (!outcome.ok) DeleteFileW(wide.c_str());
     return outcome;
+}
+
+Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+    return WriteWholeFile(path, contents, exclusive, true);
+}
+
+Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
+                                bool exclusive) {
+    return WriteWholeFile(path, contents, exclusive, false);
 }
 
 // Windows keeps no POSIX permissions; a read-only file was refused before.

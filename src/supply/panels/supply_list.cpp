@@ -129,7 +129,8 @@ void CSupplylist::Scroll() {
 
 void CSupplylist::HoverAndSelect() {
     const CInputManager& input = Input();
-    if (!InColumn(input.mouseX) || !(kRowsTop < input.mouseY && input.mouseY < kBandBottom)) {
+    if (!InColumn(input.mouseX) || !(kRowsTop < input.mouseY && input.mouseY < kBandBottom) ||
+        OverListButton(input.mouseX, input.mouseY)) {
         hoverRow = -1;
         return;
     }
@@ -138,6 +139,15 @@ void CSupplylist::HoverAndSelect() {
     if (row > RowCount() - 1) row = RowCount() - 1;
     hoverRow = row;
     if (!input.inputBlocked && input.leftClicked && row >= 0) SelectRow(row);
+}
+
+// The buttons reach a few pixels into the band of rows; there they take the
+// click alone.
+bool CSupplylist::OverListButton(int32_t x, int32_t y) const {
+    for (const CButtonObject* button : {newButton, deleteButton, upButton, downButton}) {
+        if (button->Covers(x, y)) return true;
+    }
+    return false;
 }
 
 // A row shows whole when its top lies between the first row's place and the

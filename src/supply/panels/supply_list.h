@@ -40,6 +40,7 @@ public:
 
 private:
     CButtonObject* AddListButton(int32_t key, float x, int image, int32_t eventId);
+    bool OverListButton(int32_t x, int32_t y) const;
     int32_t RowCount() const;
     // The top of row index on the canvas, at the current scroll position.
     double RowTop(int32_t index) const;

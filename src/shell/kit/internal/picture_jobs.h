@@ -1,7 +1,9 @@
 #pragma once
-// Pictures decoded off the main thread. A job is decoded once, by whichever
-// thread begins it first; the main thread waits only for a picture it needs
-// now, and turns surfaces into textures itself.
+// Pictures decoded off the main thread. The main thread reads every file and
+// hands its bytes to a job; a job is decoded once, by whichever thread
+// begins it first, and touches nothing but its own bytes. The main thread
+// waits only for a picture it needs now, and turns surfaces into textures
+// itself.
 #include <SDL.h>
 
 #include <atomic>
@@ -17,24 +19,26 @@ namespace kit {
 
 // The picture at a resource path as a surface; nullptr when the resource is
 // missing or is not a picture the kit accepts, which a line on stderr names.
-// Safe on any thread.
+// Reads the resource: main thread only.
 SDL_Surface* DecodePicture(const std::string& path);
-// The same for the resource's bytes, read already (nothing: missing).
+// The same for the resource's bytes, read already (nothing: missing); the
+// line on stderr starts with programName. Safe on any thread.
 SDL_Surface* DecodePicture(const std::string& path,
-                           const std::optional<std::vector<unsigned char>>& bytes);
+                           const std::optional<std::vector<unsigned char>>& bytes,
+                           const std::string& programName);
 // A PNG within the size limit whose chunks are all there, up to its end
 // chunk: what can be told of a picture without decoding it.
 bool IsSoundPng(const std::vector<unsigned char>& bytes);
 // The line on stderr for a picture that is there but cannot be used (the
 // decoder's own complaints name no file).
-void ReportUnusablePicture(const std::string& path, const std::string& reason);
+void ReportUnusablePicture(const std::string& programName, const std::string& path,
+                           const std::string& reason);
 
 class PictureJob {
 public:
-    explicit PictureJob(std::string path) : path_(std::move(path)) {}
-    // A job for bytes read already.
-    PictureJob(std::string path, std::vector<unsigned char> bytes)
-        : path_(std::move(path)), bytes_(std::move(bytes)) {}
+    // A job for the resource's bytes (nothing: missing), made on the main
+    // thread, which read them.
+    PictureJob(std::string path, std::optional<std::vector<unsigned char>> bytes);
     ~PictureJob();
     PictureJob(const PictureJob&) = delete;
     PictureJob& operator=(const PictureJob&) = delete;
@@ -46,7 +50,8 @@ public:
     SDL_Surface* Take();
 
 private:
-    std::string path_;
+    const std::string path_;
+    const std::string programName_;  // for the line on stderr
     std::optional<std::vector<unsigned char>> bytes_;  // dropped once decoded
     std::atomic<bool> begun_{false};
     std::mutex mutex_;
