@@ -13,18 +13,35 @@ bool IsUndoStep(const WorkState& before, const WorkState& after) {
     return before.list != after.list || before.edited || after.edited;
 }
 
+// Edits not reflected went away without being carried into the list.
+bool DropsEdit(const WorkState& before, const WorkState& after) {
+    if (!before.edited || after.edited) return false;
+    const bool reflected = after.selected >= 0 &&
+                           static_cast<size_t>(after.selected) < after.list.size() &&
+                           after.list[after.selected] == before.edit;
+    return !reflected;
+}
+
+UnsavedWork TitleMark(const WorkState& work, const std::vector<CSupplyData>& saved) {
+    UnsavedWork mark;
+    mark.listUnsaved = work.list != saved;
+    mark.editUnreflected = work.edited;
+    return mark;
+}
+
 }  // namespace
 
 void WorkTracker::Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved) {
     seen_ = current;
     saved_ = saved;
-    titleMarked_ = seen_.work.list != saved_;
-    ShowUnsavedMark(titleMarked_);
+    titleMark_ = TitleMark(seen_.work, saved_);
+    ShowUnsavedMark(titleMark_);
 }
 
 void WorkTracker::Observe(const SessionRecord& current) {
     if (current == seen_) return;
     if (IsUndoStep(seen_.work, current.work)) history_.Push(seen_.work);
+    if (DropsEdit(seen_.work, current.work)) droppedEditUnreported_ = true;
     seen_ = current;
     Keep();
 }
@@ -66,6 +83,12 @@ bool WorkTracker::TakeWriteFailure() {
     return unreported;
 }
 
+bool WorkTracker::TakeDroppedEdit() {
+    const bool unreported = droppedEditUnreported_;
+    droppedEditUnreported_ = false;
+    return unreported;
+}
+
 // A failing write is reported when it starts failing, not at every change.
 void WorkTracker::Keep() {
     ShowTitleMark();
@@ -81,7 +104,7 @@ void WorkTracker::Keep() {
 }
 
 void WorkTracker::ShowTitleMark() {
-    const bool marked = seen_.work.list != saved_;
-    if (marked != titleMarked_) ShowUnsavedMark(marked);
-    titleMarked_ = marked;
+    const UnsavedWork mark = TitleMark(seen_.work, saved_);
+    if (!(mark == titleMark_)) ShowUnsavedMark(mark);
+    titleMark_ = mark;
 }

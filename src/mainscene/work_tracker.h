@@ -2,12 +2,14 @@
 // Watches the main screen's work. A change that could lose something becomes
 // an undo step; after every change the session file holds the work when it
 // differs from what is saved (and is removed when it does not), and the
-// window title is marked while the list differs from the saved file.
+// window title is marked while the list differs from the saved file or the
+// edited supply holds changes not reflected into the list.
 #include <optional>
 #include <vector>
 
 #include "data/session_file.h"
 #include "mainscene/undo_history.h"
+#include "shell/window_title.h"
 
 class WorkTracker {
 public:
@@ -34,6 +36,10 @@ public:
     // True once after the session file could not be written; a later
     // failure in the same run of failures is not reported again.
     bool TakeWriteFailure();
+    // True once after a change (a row change, a delete) dropped edits of the
+    // edited supply that were not reflected into the list; undo brings them
+    // back.
+    bool TakeDroppedEdit();
 
 private:
     // Makes a step's work the work seen, when there is a step.
@@ -44,7 +50,8 @@ private:
     UndoHistory history_;
     SessionRecord seen_;
     std::vector<CSupplyData> saved_;
-    bool titleMarked_ = false;
+    UnsavedWork titleMark_;
     bool writeFailing_ = false;
     bool writeFailureUnreported_ = false;
+    bool droppedEditUnreported_ = false;
 };
