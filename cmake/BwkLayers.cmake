@@ -18,6 +18,12 @@ function(bwk_add_layer name)
   foreach(folder IN LISTS LAYER_FOLDERS)
     file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    # A file named *_posix.cpp or *_windows.cpp is built only on its platform.
+    if(WIN32)
+      list(FILTER folder_sources EXCLUDE REGEX "_posix\\.cpp$")
+    else()
+      list(FILTER folder_sources EXCLUDE REGEX "_windows\\.cpp$")
+    endif()
     list(APPEND sources ${folder_sources})
     file(MAKE_DIRECTORY ${root}/${folder})
     foreach(header IN LISTS headers)
@@ -30,7 +36,8 @@ function(bwk_add_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_LINKS} PRIVATE ${LAYER_PRIVATE_LINKS})
 endfunction()
 
-# Only the kit talks to the platform: no other source includes SDL or iconv.
+# Only the kit talks to SDL and iconv, and only the kit and the platform seam
+# (src/shell/os) include the system's own headers.
 # Checked at every build, since a header found on the compiler's default path
 # (<SDL2/SDL.h>, <iconv.h>) would not fail by itself.
 function(bwk_check_platform_includes)
@@ -41,7 +48,7 @@ function(bwk_check_platform_includes)
     COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src -DSTAMP=${stamp}
             -P ${PROJECT_SOURCE_DIR}/cmake/check_platform_includes.cmake
     DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/check_platform_includes.cmake
-    COMMENT "Checking that only the kit includes platform headers"
+    COMMENT "Checking that only the kit and the platform seam include platform headers"
     VERBATIM)
   add_custom_target(platform_includes ALL DEPENDS ${stamp})
 endfunction()

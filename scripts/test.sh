@@ -24,3 +24,7 @@ BUILD_DIR=build-clang scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DBWK_WERROR
 if [ -x fuzz/run.sh ]; then
     BWK_JOBS=2 fuzz/run.sh "${FUZZ_SECONDS:-20}"
 fi
+
+# The Debian package: a release build of its own in build-deb/, lintian, then
+# installed over an older copy, run, and removed (scripts/test-deb.sh; root).
+scripts/test-deb.sh

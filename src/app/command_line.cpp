@@ -1,10 +1,8 @@
 #include "app/command_line.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "app/data_folder_choice.h"
 #include "app/entry_point.h"
@@ -13,6 +11,7 @@
 #include "app/resource_archives.h"
 #include "app/user_data_folder.h"
 #include "bwk_build_info.h"
+#include "shell/os/os.h"
 #include "supply/generate_command.h"
 #include "supply/list_command.h"
 
@@ -71,14 +70,13 @@ int UsageError(const char* message, const char* argument) {
 }
 
 bool ChangeToDataDir(const char* directory) {
-    if (chdir(directory) == 0) return true;
+    const os::Outcome entered = os::ChangeDirectory(directory);
+    if (entered) return true;
     std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", directory,
-                 std::strerror(errno));
+                 entered.reason.c_str());
     return false;
 }
 
-// The program's own file, beside which a build tree keeps the sample pack.
-const char* const kExecutable = "/proc/self/exe";
 
 // Whether the arguments name the data folder. Either word chooses it, also
 // as the folder of --data-dir.
@@ -90,8 +88,8 @@ bool ChoosesDataFolder(int argc, char** argv) {
     return false;
 }
 
-bool EnterUserData() { return EnterUserDataFolder(kExecutable); }
-void EnterDefault() { EnterDefaultDataFolder(kExecutable); }
+bool EnterUserData() { return EnterUserDataFolder(os::ExecutablePath()); }
+void EnterDefault() { EnterDefaultDataFolder(os::ExecutablePath()); }
 
 // The generate and list commands choose and check their data folder as the
 // window does.
@@ -127,11 +125,11 @@ int RunCommandLine(int argc, char** argv) {
             continue;
         }
         if (argument == "--user-data") {
-            if (!EnterUserDataFolder(kExecutable)) return 1;
+            if (!EnterUserDataFolder(os::ExecutablePath())) return 1;
             continue;
         }
         return UsageError("unknown argument: ", argv[i]);
     }
-    if (!ChoosesDataFolder(argc, argv)) EnterDefaultDataFolder(kExecutable);
+    if (!ChoosesDataFolder(argc, argv)) EnterDefaultDataFolder(os::ExecutablePath());
     return RunTool();
 }

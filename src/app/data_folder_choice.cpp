@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/user_data_folder.h"
+#include "shell/os/os.h"
 
 namespace {
 
@@ -23,11 +24,17 @@ const char* const kDataMarkers[] = {
 bool HoldsToolData(const std::string& folder) {
     std::error_code error;
     for (const char* marker : kDataMarkers) {
-        if (std::filesystem::exists(std::filesystem::path(folder) / marker, error)) return true;
+        if (std::filesystem::exists(std::filesystem::u8path(folder) / marker, error)) return true;
     }
     return false;
 }
 
 void EnterDefaultDataFolder(const std::string& executablePath) {
-    if (!HoldsToolData(".")) EnterUserDataFolder(executablePath);
+    if (HoldsToolData(".")) return;
+    if (os::UsesProgramFolderForData()) {
+        const std::string programFolder =
+            std::filesystem::u8path(executablePath).parent_path().u8string();
+        if (HoldsToolData(programFolder) && os::ChangeDirectory(programFolder)) return;
+    }
+    EnterUserDataFolder(executablePath);
 }

@@ -9,7 +9,9 @@
 bool HoldsToolData(const std::string& folder);
 
 // Started with neither --data-dir nor --user-data: stays in the working
-// directory when it holds the data, else enters the user's data folder as
+// directory when it holds the data; where the platform has portable use
+// (Windows), enters the program's own folder when that holds the data;
+// else enters the user's data folder as
 // --user-data does. Stays where it is when that folder cannot be had (a line
 // on stderr says why); the start then finds no data and says so.
 void EnterDefaultDataFolder(const std::string& executablePath);

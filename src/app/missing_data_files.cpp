@@ -1,8 +1,5 @@
 #include "app/missing_data_files.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <filesystem>
 
 #include "data/card_catalogue.h"
@@ -11,14 +8,14 @@
 #include "shell/error_message.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
+#include "shell/os/os.h"
 #include "shell/shift_jis_text.h"
 
 namespace {
 
 // Neither in a resource archive nor on disk.
 bool Absent(const char* path) {
-    struct stat info;
-    return kit::GetFileSize(path) < 0 && lstat(path, &info) != 0 && errno == ENOENT;
+    return kit::GetFileSize(path) < 0 && os::LinkStatusOf(path).missing;
 }
 
 // The card master is read from its fallback when the first file is missing

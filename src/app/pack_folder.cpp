@@ -1,12 +1,12 @@
 #include "app/pack_folder.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "shell/os/os.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +16,9 @@ namespace {
 // 1970-01-01 in those steps.
 const std::uint64_t kUnixEpochInFileTime = 116444736000000000ULL;
 
-std::uint64_t WriteTimeOf(const struct stat& info) {
-    if (info.st_mtim.tv_sec < 0) return 0;
-    return kUnixEpochInFileTime + static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 10000000ULL +
-           static_cast<std::uint64_t>(info.st_mtim.tv_nsec) / 100;
+std::uint64_t WriteTimeOf(const os::FileStatus& info) {
+    if (info.modifiedNanoseconds < 0) return 0;
+    return kUnixEpochInFileTime + static_cast<std::uint64_t>(info.modifiedNanoseconds) / 100;
 }
 
 bool ReadContents(const fs::path& path, std::vector<std::uint8_t>& contents) {
@@ -54,16 +53,15 @@ bool ReadFolder(const fs::path& path, archive::ArchiveFolder& tree, std::string&
 }
 
 bool ReadEntry(const fs::path& path, archive::ArchiveFolder& tree, std::string& error) {
-    struct stat link, target;
-    const bool isLink = lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    if (stat(path.c_str(), &target) != 0) target.st_mode = 0;
-    if (S_ISDIR(target.st_mode) && !isLink) {
+    const bool isLink = os::LinkStatusOf(path.string()).link;
+    const os::FileStatus target = os::StatusOf(path.string());
+    if (target.directory && !isLink) {
         archive::ArchiveFolder child;
         child.name = path.filename().string();
         child.writeTime = WriteTimeOf(target);
         if (!ReadFolder(path, child, error)) return false;
         tree.folders.push_back(std::move(child));
-    } else if (S_ISREG(target.st_mode)) {
+    } else if (target.regular) {
         archive::ArchiveFile file;
         file.name = path.filename().string();
         file.writeTime = WriteTimeOf(target);
@@ -74,7 +72,7 @@ bool ReadEntry(const fs::path& path, archive::ArchiveFolder& tree, std::string& 
         tree.files.push_back(std::move(file));
     } else {
         std::fprintf(stderr, "bwk-supply-maker: left out (not a file or folder): %s\n",
-                     path.c_str());
+                     path.string().c_str());
     }
     return true;
 }

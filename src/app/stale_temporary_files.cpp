@@ -1,19 +1,17 @@
 #include "app/stale_temporary_files.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+
+#include "shell/os/os.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // The pid of a name FILE.<pid>.tmp, written as std::to_string writes it.
-std::optional<pid_t> TemporaryFilePid(const std::string& name, const std::string& file) {
+std::optional<long> TemporaryFilePid(const std::string& name, const std::string& file) {
     const std::string suffix = ".tmp";
     const size_t digitsStart = file.size() + 1;
     if (name.size() <= digitsStart + suffix.size() || name.compare(0, file.size(), file) != 0 ||
@@ -26,10 +24,10 @@ std::optional<pid_t> TemporaryFilePid(const std::string& name, const std::string
         digits.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
-    return static_cast<pid_t>(std::stol(digits));
+    return std::stol(digits);
 }
 
-bool IsRunning(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM); }
+bool IsRunning(long pid) { return pid != os::CurrentProcessId() && os::ProcessIsRunning(pid); }
 
 void RemoveStaleBeside(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -46,7 +44,7 @@ void RemoveStaleBeside(const fs::path& file) {
         if (fs::remove(entry->path(), entryError)) {
             std::fprintf(stderr,
                          "bwk-supply-maker: removed %s, left behind by a save that did not end\n",
-                         entry->path().c_str());
+                         entry->path().string().c_str());
         }
     }
 }

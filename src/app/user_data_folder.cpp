@@ -1,8 +1,5 @@
 #include "app/user_data_folder.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +7,7 @@
 #include <system_error>
 
 #include "bwk_build_info.h"
+#include "shell/os/os.h"
 
 namespace fs = std::filesystem;
 
@@ -33,17 +31,9 @@ bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::error_code&
 }  // namespace
 
 std::optional<std::string> UserDataFolderPath() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path base;
-    if (dataHome && *dataHome) {
-        base = dataHome;
-    } else if (home && *home) {
-        base = fs::path(home) / ".local" / "share";
-    } else {
-        return std::nullopt;
-    }
-    return (base / "bwk-supply-maker").string();
+    const std::optional<std::string> base = os::UserDataBaseFolder();
+    if (!base) return std::nullopt;
+    return (fs::u8path(*base) / "bwk-supply-maker").u8string();
 }
 
 std::string InstalledSamplePackPath() { return BWK_INSTALLED_SAMPLE_PACK; }
@@ -51,9 +41,9 @@ std::string InstalledSamplePackPath() { return BWK_INSTALLED_SAMPLE_PACK; }
 std::optional<std::string> FindSamplePack(const std::string& executablePath,
                                           const std::string& installedPack) {
     std::error_code error;
-    fs::path beside = fs::canonical(executablePath, error).parent_path() / "sample-data";
-    if (!error && fs::is_directory(beside, error)) return beside.string();
-    if (fs::is_directory(installedPack, error)) return installedPack;
+    fs::path beside = fs::canonical(fs::u8path(executablePath), error).parent_path() / "sample-data";
+    if (!error && fs::is_directory(beside, error)) return beside.u8string();
+    if (fs::is_directory(fs::u8path(installedPack), error)) return installedPack;
     return std::nullopt;
 }
 
@@ -65,16 +55,16 @@ std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) 
                      "XDG_DATA_HOME is set (use --data-dir DIR)\n");
         return std::nullopt;
     }
-    const fs::path folder = *path;
+    const fs::path folder = fs::u8path(*path);
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error) CopyMissingFiles(samplePack, folder, error);
+    if (!error) CopyMissingFiles(fs::u8path(samplePack), folder, error);
     if (error) {
         std::fprintf(stderr, "bwk-supply-maker: cannot prepare the data folder %s: %s\n",
-                     folder.c_str(), error.message().c_str());
+                     folder.u8string().c_str(), error.message().c_str());
         return std::nullopt;
     }
-    return folder.string();
+    return folder.u8string();
 }
 
 bool EnterUserDataFolder(const std::string& executablePath) {
@@ -88,8 +78,9 @@ bool EnterUserDataFolder(const std::string& executablePath) {
     }
     auto folder = PrepareUserDataFolder(*pack);
     if (!folder) return false;
-    if (chdir(folder->c_str()) == 0) return true;
+    const os::Outcome entered = os::ChangeDirectory(*folder);
+    if (entered) return true;
     std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", folder->c_str(),
-                 std::strerror(errno));
+                 entered.reason.c_str());
     return false;
 }

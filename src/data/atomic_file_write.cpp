@@ -1,15 +1,8 @@
 #include "data/atomic_file_write.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#include "data/file_descriptor_write.h"
+#include "shell/os/os.h"
 
 namespace {
 
@@ -23,15 +16,17 @@ std::string DirectoryOf(const std::string& path) {
 // the path itself when it is no link or the link is broken.
 std::string LinkTarget(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    const std::filesystem::path target = std::filesystem::canonical(path, error);
-    return error ? path : target.string();
+    if (!std::filesystem::is_symlink(std::filesystem::u8path(path), error)) return path;
+    const std::filesystem::path target =
+        std::filesystem::canonical(std::filesystem::u8path(path), error);
+    return error ? path : target.u8string();
 }
 
 std::string FullPath(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
+    const std::filesystem::path full =
+        std::filesystem::absolute(std::filesystem::u8path(path), error);
+    return error ? path : full.lexically_normal().u8string();
 }
 
 }  // namespace
@@ -39,30 +34,25 @@ std::string FullPath(const std::string& path) {
 bool WriteFileAtomically(const std::string& linkPath, const std::string& contents,
                          std::string* failure) {
     const std::string path = LinkTarget(linkPath);
-    int error = 0;  // errno of the first step that failed
-    const auto step = [&error](bool done) {
-        if (!done && error == 0) error = errno;
-        return done;
-    };
-    const auto fail = [&](const std::string& where) {
-        if (failure) *failure = FullPath(where) + ": " + std::strerror(error);
+    const auto fail = [&](const std::string& where, const os::Outcome& outcome) {
+        if (failure) *failure = FullPath(where) + ": " + outcome.reason;
         return false;
     };
     // A file that may not be written is not replaced either.
-    if (access(path.c_str(), F_OK) == 0 && !step(access(path.c_str(), W_OK) == 0))
-        return fail(path);
-    const std::string temporaryPath = path + "." + std::to_string(getpid()) + ".tmp";
-    const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (!step(descriptor >= 0)) return fail(DirectoryOf(path));
-    struct stat old;
-    bool ok = stat(path.c_str(), &old) != 0 || step(fchmod(descriptor, old.st_mode & 07777) == 0);
-    ok = ok && step(WriteAll(descriptor, contents)) && step(fsync(descriptor) == 0);
-    ok = step(close(descriptor) == 0) && ok;
-    ok = ok && step(std::rename(temporaryPath.c_str(), path.c_str()) == 0);
-    if (!ok) {
-        unlink(temporaryPath.c_str());
-        return fail(path);
+    if (os::Exists(path)) {
+        const os::Outcome writable = os::CheckWritable(path);
+        if (!writable) return fail(path, writable);
     }
-    SyncDirectory(DirectoryOf(path));
+    const std::string temporaryPath =
+        path + "." + std::to_string(os::CurrentProcessId()) + ".tmp";
+    os::Outcome outcome = os::WriteFileDurably(temporaryPath, contents, false);
+    if (outcome.notCreated) return fail(DirectoryOf(path), outcome);
+    if (outcome) outcome = os::CopyPermissions(path, temporaryPath);
+    if (outcome) outcome = os::RenameReplacing(temporaryPath, path);
+    if (!outcome) {
+        os::RemoveFile(temporaryPath);
+        return fail(path, outcome);
+    }
+    os::SyncFolder(DirectoryOf(path));
     return true;
 }

@@ -1,9 +1,7 @@
 #include "data/config.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -31,8 +29,9 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
 }
 
 std::string WorkingDirectory() {
-    char buffer[PATH_MAX];
-    return getcwd(buffer, sizeof buffer) ? buffer : ".";
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? "." : folder.string();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "data/ek_string.h"
 
-#include <boost/regex.hpp>
 #include <cstdarg>
 #include <cstdio>
+#include <regex>
 
 namespace ekl {
 namespace {
@@ -27,7 +27,7 @@ void EKString::Replace(const char* pattern, const char* format, ...) {
     va_start(arguments, format);
     const std::string replacement = FormatInto512(format, arguments);
     va_end(arguments);
-    text = boost::regex_replace(text, boost::regex(pattern), replacement);
+    text = std::regex_replace(text, std::regex(pattern), replacement);
 }
 
 }  // namespace ekl

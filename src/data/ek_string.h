@@ -10,8 +10,9 @@ public:
     explicit EKString(const char* format, ...) __attribute__((format(printf, 2, 3)));
     virtual ~EKString() = default;
 
-    // Replaces every match of the pattern (Perl syntax) by the formatted
-    // replacement, in which "$&", "$1" and the like name the match.
+    // Replaces every match of the pattern (ECMAScript syntax, which reads
+    // Perl's everyday patterns alike) by the formatted replacement, in which
+    // "$&", "$1" and the like name the match.
     void Replace(const char* pattern, const char* format, ...)
         __attribute__((format(printf, 3, 4)));
 

@@ -1,41 +1,23 @@
 #include "data/new_file_write.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include "data/file_descriptor_write.h"
+#include "shell/os/os.h"
 
 namespace {
 
 // Far more pictures of one supply in one second than a hand can make.
 constexpr int kMaxNameCounter = 1000;
 
-// A new hidden file in the folder, created exclusively; -1 with errno set.
-int CreateTemporaryFile(const std::string& folder, const std::string& base, std::string& path) {
+// A new hidden file in the folder with the contents, created exclusively.
+os::Outcome WriteTemporaryFile(const std::string& folder, const std::string& base,
+                               const std::string& contents, std::string& path) {
+    os::Outcome outcome;
     for (int attempt = 0; attempt < kMaxNameCounter; ++attempt) {
-        path = folder + "/." + base + "." + std::to_string(getpid()) + "." +
+        path = folder + "/." + base + "." + std::to_string(os::CurrentProcessId()) + "." +
                std::to_string(attempt) + ".tmp";
-        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+        outcome = os::WriteFileDurably(path, contents, true);
+        if (outcome || !outcome.alreadyExists) return outcome;
     }
-    return -1;
-}
-
-// Gives the file at from the name to, unless a file has that name already
-// (errno EEXIST then). A file system without an atomic rename that refuses
-// to replace gets a hard link and the old name removed.
-bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (link(from.c_str(), to.c_str()) != 0) return false;
-    unlink(from.c_str());
-    return true;
+    return outcome;
 }
 
 std::string CandidateName(const std::string& stem, const std::string& extension, int counter) {
@@ -49,28 +31,17 @@ NewFileResult Failure(const std::string& error) { return {"", error}; }
 NewFileResult WriteNewFile(const std::string& folder, const std::string& stem,
                            const std::string& extension, const std::string& contents) {
     std::string temporaryPath;
-    const int descriptor = CreateTemporaryFile(folder, stem + extension, temporaryPath);
-    if (descriptor < 0) return Failure(std::strerror(errno));
-    bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
-    int writeError = written ? 0 : errno;
-    if (close(descriptor) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (!written) {
-        unlink(temporaryPath.c_str());
-        return Failure(std::strerror(writeError));
-    }
+    os::Outcome outcome = WriteTemporaryFile(folder, stem + extension, contents, temporaryPath);
+    if (!outcome) return Failure(outcome.reason);
     for (int counter = 1; counter <= kMaxNameCounter; ++counter) {
         const std::string name = CandidateName(stem, extension, counter);
-        if (RenameWithoutReplacing(temporaryPath, folder + "/" + name)) {
-            SyncDirectory(folder);
+        outcome = os::RenameWithoutReplacing(temporaryPath, folder + "/" + name);
+        if (outcome) {
+            os::SyncFolder(folder);
             return {name, ""};
         }
-        if (errno != EEXIST) break;
+        if (!outcome.alreadyExists) break;
     }
-    const std::string error =
-        errno == EEXIST ? "too many files of that name" : std::strerror(errno);
-    unlink(temporaryPath.c_str());
-    return Failure(error);
+    os::RemoveFile(temporaryPath);
+    return Failure(outcome.alreadyExists ? "too many files of that name" : outcome.reason);
 }

@@ -1,18 +1,17 @@
 #include "data/session_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "data/atomic_file_write.h"
+#include "shell/os/os.h"
 
 const char kSessionFilePath[] = "Baggage/Misc/Session.txt";
 
@@ -207,9 +206,9 @@ bool TakeSession(SessionLines& lines, size_t switchCount, SessionRecord* session
 }
 
 bool IsPlainFile(const char* path, long long* size) {
-    struct stat info;
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    *size = info.st_size;
+    const os::FileStatus status = os::StatusOf(path);
+    if (!status.regular) return false;
+    *size = status.size;
     return true;
 }
 
@@ -245,7 +244,7 @@ std::optional<SessionRecord> ParseSession(const std::string& contents, size_t sw
 }
 
 std::optional<SessionRecord> ReadSessionFile(size_t switchCount) {
-    if (access(kSessionFilePath, F_OK) != 0) return std::nullopt;
+    if (!os::Exists(kSessionFilePath)) return std::nullopt;
     long long size = 0;
     if (!IsPlainFile(kSessionFilePath, &size)) {
         ReportIgnoredFile("not a plain file");
@@ -276,4 +275,8 @@ bool WriteSessionFile(const SessionRecord& session) {
     return WriteFileAtomically(kSessionFilePath, FormatSession(session));
 }
 
-bool RemoveSessionFile() { return unlink(kSessionFilePath) == 0 || errno == ENOENT; }
+bool RemoveSessionFile() {
+    std::error_code error;
+    std::filesystem::remove(kSessionFilePath, error);
+    return !error;
+}

@@ -1,7 +1,5 @@
 #include "data/supply_database.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -10,6 +8,7 @@
 #include "data/csv_file.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/os/os.h"
 #include "shell/shift_jis_text.h"
 
 const char kSupplyDataBasePath[] = "Baggage/Misc/SupplyDataBase.csv";
@@ -52,8 +51,7 @@ std::string FormatSupplyLine(int identifier, const CSupplyData& supply) {
 }
 
 bool IsPlainFile(const char* path) {
-    struct stat info;
-    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+    return os::StatusOf(path).regular;
 }
 
 // The save writes a plain file, so a plain file is the user's last save and

@@ -1,7 +1,5 @@
 #include "data/supply_list_end.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include "data/atomic_file_write.h"
 #include "data/supply_database.h"
 #include "shell/error_message.h"
+#include "shell/os/os.h"
 #include "shell/shift_jis_text.h"
 
 const char kSupplyDataBaseBackupPath[] = "Baggage/Misc/SupplyDataBase.csv.bak";
@@ -22,8 +21,7 @@ std::string SupplyListEndWarning(const SupplyListEnd& end) {
 }
 
 bool BackUpSupplyDataBase() {
-    struct stat info;
-    if (stat(kSupplyDataBasePath, &info) != 0 && errno == ENOENT) return true;
+    if (os::StatusOf(kSupplyDataBasePath).missing) return true;
     std::ifstream file(kSupplyDataBasePath, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file && !file.bad() && WriteFileAtomically(kSupplyDataBaseBackupPath, bytes)) return true;

@@ -9,6 +9,7 @@
 #include "mainscene/sequence_main.h"
 #include "mainscene/supply_picture.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/os/os.h"
 #include "shell/shift_jis_text.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::optional<std::string> ReadyPicturesFolder(Sequence_Main& scene) {
         return std::nullopt;
     }
     std::error_code error;
-    std::filesystem::create_directories(*folder, error);
+    std::filesystem::create_directories(std::filesystem::u8path(*folder), error);
     if (error) {
         RefusePicture(scene, kit::Utf8ToCp932(*folder + ": " + error.message()));
         return std::nullopt;
@@ -68,8 +69,7 @@ void SaveSupplyPicture(Sequence_Main& scene) {
         return;
     }
     const std::time_t now = std::time(nullptr);
-    std::tm localTime{};
-    localtime_r(&now, &localTime);
+    const std::tm localTime = os::LocalTime(now);
     const std::string stem = PictureFileStem(kit::Cp932ToUtf8(scene.editSupply.name), localTime);
     const NewFileResult written = WriteNewFile(*folder, stem, ".png", *png);
     if (written.name.empty()) {

@@ -2,14 +2,13 @@
 
 #include <cfenv>
 #include <ctime>
-#include <unistd.h>
 
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
 #include "shell/frame_timer.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit.h"
-#include "shell/system_fonts.h"
+#include "shell/os/os.h"
 #include "shell/window_title.h"
 
 int32_t frameCount = 0;
@@ -24,14 +23,14 @@ constexpr int kCanvasHeight = 512;
 // A frame where a capture key was pressed stalls briefly at the end of its
 // draw step (a thousand file attribute queries) before the frame wait.
 void StallForCaptureKey() {
-    for (int i = 0; i < 1000; ++i) (void)access("", F_OK);
+    for (int i = 0; i < 1000; ++i) (void)os::Exists("");
 }
 
 }  // namespace
 
 void CGameManager::makeKitSettings() {
     kit::SetProgramName("bwk-supply-maker");
-    kit::SetSystemFontFiles(SystemFontFiles());
+    kit::SetSystemFontFiles(os::SystemFontFiles());
     kit::SetWindowIconFile("Book/ui/icon.png");
     // Nothing stops a second copy of the program from starting beside the first.
     kit::SetLogOutput(false);

@@ -1,17 +1,16 @@
 #include "supply/command_data_folder.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <iostream>
+
+#include "shell/os/os.h"
 
 int EnterCommandDataFolder(const char* command, const DataFolderOptions& options,
                            const DataFolderChoice& choice, unsigned needs) {
     if (options.dataDirectory) {
-        if (chdir(options.dataDirectory->c_str()) != 0) {
+        const os::Outcome entered = os::ChangeDirectory(*options.dataDirectory);
+        if (!entered) {
             std::cerr << command << ": cannot open the data folder " << *options.dataDirectory
-                      << ": " << std::strerror(errno) << "\n";
+                      << ": " << entered.reason << "\n";
             return 2;
         }
     } else if (options.userData) {

@@ -3,11 +3,11 @@
 #include "app/entry_point.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform_limits.h"
 #include "sample_pack_folder.h"
 #include "scoped_environment.h"
 
@@ -16,10 +16,10 @@ namespace {
 TEST(ExitAfterFirstFrameTest, ToolEndsAfterItsFirstFrameWithoutWritingAnything) {
     SamplePackFolder folder;
     ScopedEnvironment exitAfterFirstFrame("BWK_EXIT_AFTER_FIRST_FRAME", "1");
-    // A tool that ran on would be ended by the alarm, which the status shows.
+    // A tool that ran on would be ended by the timer, which the status shows.
     EXPECT_EXIT(
         {
-            alarm(20);
+            EndProcessAfter(20);
             std::exit(RunTool() + 10);
         },
         testing::ExitedWithCode(0), "");

@@ -1,5 +1,10 @@
 // A save killed half way leaves FILE.PID.tmp beside its file; the next start
 // removes those whose process is gone and nothing else.
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+TEST(SkippedOnWindows, StaleTemporaryFiles) { GTEST_SKIP() << "makes the id of an ended process with fork(); OsProcessTest checks the Windows process test"; }
+#else
 #include "app/stale_temporary_files.h"
 
 #include <gtest/gtest.h>
@@ -78,3 +83,4 @@ TEST(StaleTemporaryFilesTest, TheStartCleansTheDataFolder) {
 }
 
 }  // namespace
+#endif

@@ -11,6 +11,7 @@
 
 #include "scoped_data_folder.h"
 #include "app/user_data_folder.h"
+#include "shell/os/os.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
+        os::SetEnvironmentValue(name, value);
     }
-    ~ScopedEnvironment() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+    ~ScopedEnvironment() { os::SetEnvironmentValue(name_, old_.empty() ? nullptr : old_.c_str()); }
 
 private:
     const char* name_;

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "data/supply_database.h"
 #include "mainscene/sequence_main.h"
 #include "parameter_names.h"
+#include "platform_limits.h"
 #include "program_under_test.h"
 #include "screen_layout.h"
 
@@ -172,7 +172,7 @@ const SaveCase kSaveCases[] = {
     {"FolderInTheWay",
      [] {
          ASSERT_EQ(std::remove(kSupplyDataBasePath), 0);
-         ASSERT_EQ(mkdir(kSupplyDataBasePath, 0755), 0);
+         ASSERT_TRUE(std::filesystem::create_directory(kSupplyDataBasePath));
      },
      false,
      {u8"ERROR: サプライデータの保存に失敗しました。\n",
@@ -192,8 +192,7 @@ class SaveMessageTest : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveMessageTest, NamesThePathAndTheReasonAndTheToolRunsOn) {
     const SaveCase& row = GetParam();
-    if (row.onlyPermissions && geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    if (auto why = WhyPermissionsDoNotBind(); row.onlyPermissions && why) GTEST_SKIP() << *why;
     SamplePackProgram program;
     ASSERT_TRUE(program->Step());
     row.refuse();

@@ -21,4 +21,18 @@ TEST(EKString, ReplacementFollowsPerlFormatRules) {
     EXPECT_STREQ(text.c_str(), "card <25:3>");
 }
 
+// Shift-JIS paths go through byte by byte: a trail byte 0x5C (the second
+// byte of "表") is no escape, and the rest of the name stays as it was.
+TEST(EKString, ReplacesInsideShiftJisPaths) {
+    ekl::EKString path("Melodies/\x95\x5C/Melodies.csv");
+    path.Replace("Melodies", "Historia");
+    EXPECT_EQ(path.str(), "Historia/\x95\x5C/Historia.csv");
+}
+
+TEST(EKString, ReplacementKeepsAnUnmatchedText) {
+    ekl::EKString path("Book/Note/Cards.csv");
+    path.Replace("Melodies", "Historia");
+    EXPECT_STREQ(path.c_str(), "Book/Note/Cards.csv");
+}
+
 }  // namespace

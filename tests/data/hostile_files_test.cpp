@@ -1,6 +1,8 @@
 // Data files that are not what they should be, at the level of the readers;
 // the whole program meets the same files in the main scene's tests.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "data/config.h"
@@ -17,7 +19,7 @@ namespace {
 // fails; reading it must not throw.
 class FolderInsteadOfAFileTest : public testing::Test {
 protected:
-    void MakeFolder(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0); }
+    void MakeFolder(const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }
     ScopedDataFolder folder;
 };
 

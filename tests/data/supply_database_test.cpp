@@ -1,13 +1,17 @@
 #include "data/supply_database.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform_limits.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/shift_jis_text.h"
+#include "shell/os/os.h"
 
 namespace {
 
@@ -134,18 +138,18 @@ protected:
         EXPECT_EQ(DataBase(), before);
     }
     std::string TemporaryPath() const {
-        return std::string(kSupplyDataBasePath) + "." + std::to_string(getpid()) + ".tmp";
+        return std::string(kSupplyDataBasePath) + "." + std::to_string(os::CurrentProcessId()) + ".tmp";
     }
 };
 
 TEST_F(SupplyDataBaseSaveFailure, NewFileCannotBeMade) {
     WriteDataBase(kHead + CrLfLines({"3,Old,18,19,20,21,22,23,24,25,26,27"}));
-    ASSERT_EQ(mkdir(TemporaryPath().c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(TemporaryPath()));
     ExpectFailedSaveLeavesTheOldFile();
 }
 
 TEST_F(SupplyDataBaseSaveFailure, FolderCannotBeWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    if (auto why = WhyPermissionsDoNotBind()) GTEST_SKIP() << *why;
     WriteDataBase(kHead + CrLfLines({"3,Old,18,19,20,21,22,23,24,25,26,27"}));
     ASSERT_EQ(chmod("Baggage/Misc", 0555), 0);
     ExpectFailedSaveLeavesTheOldFile();
@@ -154,7 +158,7 @@ TEST_F(SupplyDataBaseSaveFailure, FolderCannotBeWritten) {
 }
 
 TEST_F(SupplyDataBaseSaveFailure, ReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    if (auto why = WhyPermissionsDoNotBind()) GTEST_SKIP() << *why;
     WriteDataBase(kHead);
     ASSERT_EQ(chmod(kSupplyDataBasePath, 0444), 0);
     ExpectFailedSaveLeavesTheOldFile();
@@ -168,27 +172,28 @@ TEST_F(SupplyDataBaseSaveFailure, MissingFolder) {
 // A database kept elsewhere and linked into the data folder stays linked,
 // and the file it leads to receives the save.
 TEST_F(SupplyDataBaseTest, SaveThroughASymbolicLinkReplacesItsTarget) {
+    if (auto why = WhyNoPosixFileModes()) GTEST_SKIP() << *why;
     folder.WriteFile("Elsewhere/Supplies.csv", kHead);
-    ASSERT_EQ(mkdir("Baggage", 0755), 0);
-    ASSERT_EQ(mkdir("Baggage/Misc", 0755), 0);
-    ASSERT_EQ(symlink("../../Elsewhere/Supplies.csv", kSupplyDataBasePath), 0);
+    ASSERT_TRUE(std::filesystem::create_directory("Baggage"));
+    ASSERT_TRUE(std::filesystem::create_directory("Baggage/Misc"));
+    std::filesystem::create_symlink("../../Elsewhere/Supplies.csv", kSupplyDataBasePath);
     ASSERT_TRUE(SaveSupplyDataBase({Supply("New", 18)}));
-    struct stat info;
-    ASSERT_EQ(lstat(kSupplyDataBasePath, &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(kSupplyDataBasePath));
     EXPECT_NE(folder.ReadFile("Elsewhere/Supplies.csv").find("New"), std::string::npos);
-    EXPECT_FALSE(folder.Exists("Elsewhere/Supplies.csv." + std::to_string(getpid()) + ".tmp"));
+    EXPECT_FALSE(folder.Exists("Elsewhere/Supplies.csv." + std::to_string(os::CurrentProcessId()) + ".tmp"));
 }
 
 TEST_F(SupplyDataBaseTest, SaveLeavesNoTemporaryFileAndKeepsPermissions) {
+    if (auto why = WhyNoPosixFileModes()) GTEST_SKIP() << *why;
     WriteDataBase(kHead);
     ASSERT_EQ(chmod(kSupplyDataBasePath, 0640), 0);
     ASSERT_TRUE(SaveSupplyDataBase({Supply("New", 18)}));
-    struct stat info;
-    ASSERT_EQ(stat(kSupplyDataBasePath, &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::filesystem::status(kSupplyDataBasePath).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
     EXPECT_FALSE(
-        folder.Exists(std::string(kSupplyDataBasePath) + "." + std::to_string(getpid()) + ".tmp"));
+        folder.Exists(std::string(kSupplyDataBasePath) + "." + std::to_string(os::CurrentProcessId()) + ".tmp"));
 }
 
 TEST_F(SupplyDataBaseTest, MissingFileEndsTheProgram) {

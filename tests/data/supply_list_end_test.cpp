@@ -12,6 +12,7 @@
 #include "scoped_data_folder.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/shift_jis_text.h"
+#include "shell/os/os.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(BackUpTest, CopiesTheFileByteForByteOverAnOlderCopy) {
     EXPECT_EQ(folder.ReadFile(kSupplyDataBaseBackupPath), bytes);
     EXPECT_EQ(folder.ReadFile(kSupplyDataBasePath), bytes);
     EXPECT_FALSE(folder.Exists(std::string(kSupplyDataBaseBackupPath) + "." +
-                               std::to_string(getpid()) + ".tmp"));
+                               std::to_string(os::CurrentProcessId()) + ".tmp"));
 }
 
 TEST_F(BackUpTest, WithoutAPlainFileThereIsNothingToKeep) {

@@ -6,6 +6,11 @@
 // succeeds. The superuser ignores permission bits, so it makes things
 // read-only with the immutable flag instead; where the flag or a mount is not
 // allowed, the row is skipped with the reason.
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+TEST(SkippedOnWindows, SaveFaults) { GTEST_SKIP() << "makes its faults with Linux mount namespaces, ioctl and POSIX permissions"; }
+#else
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -270,3 +275,4 @@ TEST(DataFolderDeletedTest, SaveGivesTheMessageAndTheToolRunsOn) {
 }
 
 }  // namespace
+#endif

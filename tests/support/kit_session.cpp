@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/kit/kit_draw.h"
-#include "shell/system_fonts.h"
+#include "shell/os/os.h"
 
 KitSession::KitSession() {
     kit::SetScreenMode(1024, 512, 32, 60);
     kit::SetWaitForVerticalSync(false);
-    kit::SetSystemFontFiles(SystemFontFiles());
+    kit::SetSystemFontFiles(os::SystemFontFiles());
     ok_ = kit::Initialize() == 0;
 }
 

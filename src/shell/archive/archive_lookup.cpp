@@ -1,12 +1,11 @@
 #include "shell/archive/archive_lookup.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "shell/archive/archive_name.h"
+#include "shell/os/os.h"
 
 namespace archive {
 namespace {
@@ -71,11 +70,9 @@ void ArchiveLookup::SetKeyText(const std::string& keyText) {
 }
 
 std::optional<ArchiveLookup::FileIdentity> ArchiveLookup::IdentityOf(const std::string& path) {
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return FileIdentity{static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
-                        static_cast<long long>(info.st_size),
-                        info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec};
+    const os::FileStatus info = os::StatusOf(path);
+    if (!info.regular) return std::nullopt;
+    return FileIdentity{info.device, info.fileId, info.size, info.modifiedNanoseconds};
 }
 
 std::optional<ArchiveMember> ArchiveLookup::FromRemembered(const std::string& absolutePath,

@@ -6,11 +6,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "internal/kit_state.h"
 #include "internal/renderer_creation.h"
+#include "shell/os/os.h"
 
 namespace kit {
 namespace {
@@ -59,16 +58,6 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
-// Without a device node of a graphics card (/dev/dri, or NVIDIA's own) GL can
-// only rasterise on the CPU; knowing that spares loading the GL driver to ask
-// it, which alone would double the program's memory.
-bool HasGraphicsDevice() {
-    std::error_code error;
-    if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
-    std::filesystem::directory_iterator dri("/dev/dri", error);
-    return !error && dri != std::filesystem::directory_iterator();
-}
-
 SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window, bool waitForVerticalSync) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (waitForVerticalSync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -85,7 +74,7 @@ RendererChoice ChooseRenderer(SDL_Window* window, bool waitForVerticalSync,
                               RendererSetting setting) {
     const std::string asked = std::string("as ") + kRendererVariable + " asks";
     if (setting == RendererSetting::kSoftware) return {CreateSoftwareRenderer(window), asked};
-    if (setting == RendererSetting::kChoose && !HasGraphicsDevice()) {
+    if (setting == RendererSetting::kChoose && !os::HasGraphicsDevice()) {
         return {CreateSoftwareRenderer(window), "this machine has no graphics device"};
     }
     SDL_Renderer* accelerated = CreateAcceleratedRenderer(window, waitForVerticalSync);

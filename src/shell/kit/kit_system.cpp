@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "internal/draw_call.h"
 #include "internal/kit_message_window.h"
 #include "internal/kit_state.h"
 #include "internal/renderer_creation.h"
@@ -96,6 +97,9 @@ int Initialize() {
     if (State().initialized) return 0;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // On Windows the window takes the program's icon resource.
+    SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON, "101");
+    SDL_SetHint(SDL_HINT_WINDOWS_INTRESOURCE_ICON_SMALL, "101");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         return Fail("cannot open a window (is a display available? DISPLAY/WAYLAND_DISPLAY)");
     }
@@ -153,6 +157,11 @@ int ProcessMessages() {
     while (SDL_PollEvent(&event)) {
         HandleInputEvent(event);
         HandleKeyInputEvent(event);
+        // A lost device (Direct3D) loses what the target textures held: the
+        // cached frame must not be shown again, the next frame draws whole.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            ForgetCachedDrawing();
+        }
         bool closeEvent = event.type == SDL_QUIT ||
                           (event.type == SDL_WINDOWEVENT &&
                            event.window.event == SDL_WINDOWEVENT_CLOSE);

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Runs the Windows build's test suite under Wine: a fresh Wine prefix for
+# this run, one wineserver kept alive for every test program (a program then
+# starts in hundredths of a second instead of a second), SDL's dummy video
+# driver. Extra arguments go to ctest.
+set -eu
+out="$(cd "${1:?usage: test-under-wine.sh WINDOWS_BUILD_DIR [ctest arguments]}" && pwd)"
+shift
+WINEPREFIX="$(mktemp -d /tmp/bwk-wine-XXXXXX)"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" SDL_VIDEODRIVER=dummy
+cleanup() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wineserver -p
+ctest --test-dir "$out" --output-on-failure --timeout 300 "$@"

@@ -1,0 +1,111 @@
+#pragma once
+// The platform seam: the calls into the operating system that the program
+// makes outside the kit (files, folders, processes, places, clocks). One
+// implementation per platform, os_posix.cpp and os_windows.cpp; no other
+// source outside the kit includes a system header. Paths are the program's
+// own strings: bytes on Linux, UTF-8 on Windows (passed to the system as
+// wide strings there).
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace os {
+
+// How a call went: done, or why not in the system's words.
+struct Outcome {
+    bool ok = true;
+    bool alreadyExists = false;  // failed because a file already has the name
+    bool notCreated = false;     // a file to write could not be made at all
+    std::string reason;          // the system's reason ("Permission denied")
+
+    explicit operator bool() const { return ok; }
+};
+
+// ---- Processes
+
+long CurrentProcessId();
+// Whether a process with the id exists now (this process counts).
+bool ProcessIsRunning(long pid);
+
+// The program's arguments as the program's strings: as given on Linux,
+// UTF-8 from the wide command line on Windows.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+// Lets standard output and error reach the terminal that started the
+// program when they lead nowhere (a Windows program with a window), and
+// have the terminal show UTF-8; lines end in LF as on Linux. Nothing to do
+// on Linux.
+void ConnectToTerminal();
+
+// ---- Places
+
+// The value of an environment variable; nothing when unset or empty.
+std::optional<std::string> EnvironmentValue(const char* name);
+// Sets the environment variable, or removes it when value is nullptr.
+void SetEnvironmentValue(const char* name, const char* value);
+// A path that names the running program's own file (it may be a link to it).
+std::string ExecutablePath();
+// The folder under which the program keeps its per-user data folder
+// ($XDG_DATA_HOME, else $HOME/.local/share; %APPDATA% on Windows).
+std::optional<std::string> UserDataBaseFolder();
+// What the user's desktop calls the pictures folder; nothing without a home
+// folder. The folder may not exist yet.
+std::optional<std::string> PicturesFolder();
+// The system's fonts that text falls back to, a Japanese face first.
+const std::vector<std::string>& SystemFontFiles();
+// Whether the machine may have a graphics card to draw with. Without a
+// device node of one (/dev/dri, or NVIDIA's own) GL on Linux can only
+// rasterise on the CPU; knowing that spares loading the GL driver to ask it,
+// which alone would double the program's memory. Windows always has
+// Direct3D, in software at worst.
+bool HasGraphicsDevice();
+
+// Whether a program started without a data folder uses its own folder when
+// that holds the data (portable use, as on Windows).
+bool UsesProgramFolderForData();
+
+Outcome ChangeDirectory(const std::string& path);
+
+// ---- File information
+
+struct FileStatus {
+    bool found = false;    // the query succeeded
+    bool missing = false;  // it failed because nothing has the name
+    bool regular = false;
+    bool directory = false;
+    bool link = false;     // only from LinkStatusOf
+    long long device = 0;
+    long long fileId = 0;  // inode or file index: with device, names the file
+    long long size = 0;
+    // Last write, in nanoseconds since 1970-01-01 UTC.
+    long long modifiedNanoseconds = 0;
+};
+// Follows symbolic links.
+FileStatus StatusOf(const std::string& path);
+// Of a symbolic link itself, not what it leads to.
+FileStatus LinkStatusOf(const std::string& path);
+bool Exists(const std::string& path);
+// Whether this process may write the existing file at the path.
+Outcome CheckWritable(const std::string& path);
+
+// ---- Writing files
+
+// Creates the file (exclusive: only when no file has the name yet, else
+// alreadyExists), writes all of contents and makes sure every byte reached
+// the disk. On failure the file is removed again.
+Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive);
+// Gives to the permissions of from; done when from does not exist.
+Outcome CopyPermissions(const std::string& from, const std::string& to);
+// Renames from over to, replacing a file at to in one step.
+Outcome RenameReplacing(const std::string& from, const std::string& to);
+// Renames from to to unless a file has that name (alreadyExists then).
+Outcome RenameWithoutReplacing(const std::string& from, const std::string& to);
+// Makes a rename in the folder durable; failures are not reported.
+void SyncFolder(const std::string& folder);
+void RemoveFile(const std::string& path);
+
+// ---- Time
+
+std::tm LocalTime(std::time_t time);
+
+}  // namespace os
