@@ -1,7 +1,8 @@
 // Prints the tool's figures on this machine beside their goals: start-up CPU
 // from exec to the first presented frame, idle CPU, the CPU of a main-screen
 // frame with the picker closed and open, each against a bare SDL loop on the
-// same renderer; GenerateSupply calls per second; peak resident memory of a
+// same renderer, and a frame with the window at 2x and 3x against the bare
+// loop at that size; GenerateSupply calls per second; peak resident memory of a
 // scripted session. Every figure is the min and the median over rounds that
 // alternate the tool and its bare counterpart, all in one run. Runs on SDL's
 // dummy driver and, when DISPLAY is set, on the display with the renderer
@@ -90,6 +91,23 @@ void MeasureStartUp(const Options& options, const std::string& driver, const fs:
                Goal::Below(80, "MiB"));
 }
 
+// A frame of the window at the factor must fit into the 16.7 ms of one
+// frame at 60 a second.
+void ReportFramesAtSize(const Options& options, double factor, const std::string& where,
+                         Report& report) {
+    const ChildRun run = RunForked(
+        [&] { return MeasureFramesAtSize(factor, options.rounds, options.framesPerBatch); });
+    char size[16];
+    std::snprintf(size, sizeof size, "%gx", factor);
+    if (!run.ok) return report.Failed(std::string("frames at ") + size + " (" + where + ")");
+    const int n = options.rounds;
+    report.Add(std::string("frame at ") + size + ", CPU (" + where + ")", "us",
+               Column(run.values, 0, 2, n), Column(run.values, 1, 2, n),
+               Goal::Below(1e6 / 60, "us"));
+    report.Add(std::string("frames per second at ") + size + " (" + where + ")", "fps",
+               Column(run.values, 2 * n, 1, n), {}, Goal::AtLeast(59, "fps"));
+}
+
 void MeasureDisplayFigures(const Options& options, const std::string& driver, Report& report) {
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     const ChildRun idle = RunForked([&] { return MeasureIdle(options.rounds); });
@@ -114,6 +132,7 @@ void MeasureDisplayFigures(const Options& options, const std::string& driver, Re
         report.Add("frame, picker open, CPU (" + where + ")", "us",
                    Column(frames.values, 1, 3, options.rounds), bare, Goal::RatioAtMost(5));
     }
+    for (double factor : {2.0, 3.0}) ReportFramesAtSize(options, factor, where, report);
     if (session.ok) {
         char label[96];
         std::snprintf(label, sizeof label, "peak resident, %.0f s session (%s)",

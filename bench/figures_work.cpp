@@ -51,7 +51,7 @@ void BareFrame(int canvas) {
     kit::ProcessMessages();
     kit::ClearDrawTarget();
     kit::SetDrawTarget(kit::kBackBuffer);
-    kit::DrawImageCentredF(512.0f, 256.0f, 1.0, 0.0, canvas, false, false);
+    kit::DrawImageToWindow(canvas);
     kit::PresentFrame();
     kit::SetDrawTarget(canvas);
 }
@@ -104,6 +104,25 @@ ChildReport MeasureFrames(int rounds, int framesPerBatch) {
         Click(game, SlotX(1), kStripY, kit::kMouseRight);
         report.values.insert(report.values.end(), {closed, open, bare});
     }
+    return report;
+}
+
+ChildReport MeasureFramesAtSize(double factor, int rounds, int framesPerBatch) {
+    CGameManagerEX& game = *StartTool();
+    kit::SetWindowSizeFactor(factor, -1.0);
+    ChildReport report{kit::RendererName(), {}};
+    auto atFactor = [factor](int canvasPixel) { return static_cast<int>(canvasPixel * factor); };
+    kit::testing::PushMouseMove(atFactor(SlotX(4)), atFactor(kStripY));
+    Frames(game, 5);
+    std::vector<double> shown;
+    for (int round = 0; round < rounds; ++round) {
+        const double tool = CpuMicrosecondsPer(framesPerBatch, [&] { game.runFramePass(); });
+        const double bare = CpuMicrosecondsPer(framesPerBatch, [&] { BareFrame(game.canvas); });
+        report.values.insert(report.values.end(), {tool, bare});
+        StartPacing(*game.frameTimer);
+        shown.push_back(OneSecondOf([&] { game.runFramePass(); }).second);
+    }
+    report.values.insert(report.values.end(), shown.begin(), shown.end());
     return report;
 }
 

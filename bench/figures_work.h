@@ -11,6 +11,10 @@ ChildReport MeasureFrames(int rounds, int framesPerBatch);
 // Per round the CPU milliseconds that one second of the idle tool costs and
 // that of a bare loop paced alike; then the tool's frames of each round.
 ChildReport MeasureIdle(int rounds);
+// With the window at the size factor: per round the CPU microseconds of a
+// main-screen frame (picker closed, mouse over a slot) and of a bare frame
+// at the same size, then the frames that the paced tool shows in one second.
+ChildReport MeasureFramesAtSize(double factor, int rounds, int framesPerBatch);
 // A session of the seconds in real time: the mouse goes over the slots and
 // the picker opens, scrolls and closes; reports the frames drawn.
 ChildReport RunSession(double seconds);

@@ -2,29 +2,77 @@
 # Sets up a fresh Debian machine, builds, and runs every test: the normal
 # build, then the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a clang++ build of everything with its
-# suite, then the fuzzers for a bounded time. Every build treats warnings as
-# errors.
+# suite, then the Windows build (cross-compiled with MinGW-w64, with its zip
+# and installer), then the fuzzers for a bounded time.
+# Every build treats warnings as errors. At the end (also after a failure)
+# it prints how long each stage took.
 set -eu
 cd "$(dirname "$0")/.."
+
+timings=""
+stage_name=""
+stage_began=0
+stage() {
+    stage_name="$1"
+    stage_began=$(date +%s)
+}
+stage_done() {
+    timings="$timings$(printf '  %-28s %5d s' "$stage_name" $(($(date +%s) - stage_began)))
+"
+    stage_name=""
+}
+report_timings() {
+    status=$?
+    [ -n "$stage_name" ] && stage_done
+    printf 'Stage times:\n%s' "$timings" >&2
+    exit $status
+}
+trap report_timings EXIT
+
+stage "set-up"
 scripts/install-deps.sh
+scripts/windows/install-deps.sh
+stage_done
 
+stage "build"
 scripts/build.sh -DBWK_WERROR=ON
+stage_done
+stage "suite"
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j2 --timeout 300)
+stage_done
 
+stage "asan build"
 BUILD_DIR=build-asan BUILD_TYPE=Asan scripts/build.sh -DBWK_WERROR=ON -DBWK_BUILD_BENCH=OFF
+stage_done
+stage "asan suite"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j2 --timeout 600 -E '^e2e_')
+stage_done
 
 # The sources must not depend on the compiler: the same build with clang++.
 # The end-to-end tests would only repeat the first build's.
+stage "clang build"
 BUILD_DIR=build-clang scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DBWK_WERROR=ON \
     -DBWK_BUILD_BENCH=OFF
+stage_done
+stage "clang suite"
 (cd build-clang && ctest --output-on-failure -j2 --timeout 300 -E '^e2e_')
+stage_done
+
+# Windows: the dependencies come from a cache after the first run on a
+# machine.
+stage "windows build"
+scripts/build-windows.sh -DBWK_WERROR=ON
+stage_done
 
 if [ -x fuzz/run.sh ]; then
+    stage "fuzzers"
     BWK_JOBS=2 fuzz/run.sh "${FUZZ_SECONDS:-20}"
+    stage_done
 fi
 
 # The Debian package: a release build of its own in build-deb/, lintian, then
 # installed over an older copy, run, and removed (scripts/test-deb.sh; root).
+stage "debian package"
 scripts/test-deb.sh
+stage_done

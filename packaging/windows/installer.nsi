@@ -3,7 +3,8 @@
 ; and an uninstaller. The user's saved supplies live in
 ; %APPDATA%\bwk-supply-maker and are never touched by either.
 ; makensis -DVERSION=... -DSOURCE=<portable folder> -DOUTFILE=<setup.exe>
-Unicode true
+; A 64-bit installer for the 64-bit program (and Wine without 32-bit support).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "BRIARWICK Supply Maker ${VERSION}"

@@ -13,6 +13,7 @@ cleanup() {
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
-/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+# The server first, kept alive (-p) until cleanup ends it; then the prefix.
 /usr/lib/wine/wineserver -p
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 ctest --test-dir "$out" --output-on-failure --timeout 300 "$@"

@@ -19,8 +19,8 @@ double StartFactor(const CConfigEX& config) {
     const std::optional<double> stored = ParseWindowSizeFactor(text);
     if (!stored) {
         std::fprintf(stderr,
-                     "bwk-supply-maker: %s: [WINDOW] SIZE=%s is not one of 1, 1.25, 1.5, 2, 2.5, "
-                     "3; the window opens at its natural size\n",
+                     "bwk-supply-maker: %s: [WINDOW] SIZE=%s is not a size factor from 0.5 to "
+                     "4; the window opens at its natural size\n",
                      config.IniPath().c_str(), kit::Cp932ToUtf8(text).c_str());
         return 1.0;
     }

@@ -13,6 +13,7 @@
 #include "mainscene/key_commands.h"
 #include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
+#include "mainscene/window_size_commands.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/shift_jis_text.h"
@@ -150,6 +151,7 @@ int32_t Sequence_Main::Update() {
     HandleKeyCommands(*this, nameFieldBusy_ || mainBase->TakesText());
     MoveButtonEvents();
     HandleClipboardKeys(*this);
+    KeepWindowSizeChosenByUser(*this);
     return 0;
 }
 

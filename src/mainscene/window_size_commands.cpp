@@ -12,8 +12,13 @@
 
 namespace {
 
-void SetFactor(Sequence_Main& scene, double factor) {
-    kit::SetWindowSizeFactor(factor, -1.0);
+// A window manager sends many sizes while the frame is dragged: the size is
+// kept once it has stayed for this many frames.
+constexpr int kResizeSettleFrames = 30;
+int framesSinceUserResize = -1;
+
+// Keeps the factor for the next start and says the window's size.
+void StoreFactor(Sequence_Main& scene, double factor) {
     const std::string text = WindowSizeFactorText(factor);
     const std::string size =
         FormatString(ShiftJisFormat("ウィンドウの大きさ: %s倍 (%ld × %ld)"), text.c_str(),
@@ -24,6 +29,11 @@ void SetFactor(Sequence_Main& scene, double factor) {
         return;
     }
     scene.ShowNotice(size);
+}
+
+void SetFactor(Sequence_Main& scene, double factor) {
+    kit::SetWindowSizeFactor(factor, -1.0);
+    StoreFactor(scene, factor);
 }
 
 }  // namespace
@@ -50,3 +60,10 @@ void ShrinkWindow(Sequence_Main& scene) {
 }
 
 void RestoreNaturalWindowSize(Sequence_Main& scene) { SetFactor(scene, 1.0); }
+
+void KeepWindowSizeChosenByUser(Sequence_Main& scene) {
+    if (kit::TakeWindowResizedByUser()) framesSinceUserResize = 0;
+    if (framesSinceUserResize < 0 || ++framesSinceUserResize < kResizeSettleFrames) return;
+    framesSinceUserResize = -1;
+    StoreFactor(scene, RoundedWindowSizeFactor(CurrentWindowSizeFactor()));
+}

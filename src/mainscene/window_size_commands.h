@@ -7,3 +7,6 @@ class Sequence_Main;
 void EnlargeWindow(Sequence_Main& scene);
 void ShrinkWindow(Sequence_Main& scene);
 void RestoreNaturalWindowSize(Sequence_Main& scene);
+// After the window manager gave the window another size (the user dragged its
+// frame), keeps that size once it settles, as the keys do.
+void KeepWindowSizeChosenByUser(Sequence_Main& scene);

@@ -37,7 +37,8 @@ void CGameManager::makeKitSettings() {
     kit::SetUserCloseDestroysWindow(false);
     kit::SetRunWhileInactive(true);
     kit::SetWindowed(true);
-    kit::SetWindowResizable(false);
+    kit::SetWindowResizable(true);
+    kit::SetWindowMarginColour(kit::MakeColour(14, 32, 84));
     // The renderer keeps its textures when the window changes size, so there
     // is nothing to restore afterwards.
     kit::SetWaitForVerticalSync(true);
@@ -61,6 +62,8 @@ void CGameManager::makeCanvas() {
     kit::SetDrawableImageCreation(true);
     canvas = kit::MakeImage(kCanvasWidth, kCanvasHeight, false);
     kit::SetDrawableImageCreation(false);
+    // Crisp at every window size: the canvas has the window's pixels.
+    kit::DrawAtWindowResolution(canvas);
     kit::CacheUnchangedDrawing(canvas);
     kit::SetDrawTarget(canvas);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/kit/kit_system.h"
 
@@ -11,6 +12,9 @@ constexpr int kCanvasWidth = 1024;
 constexpr int kCanvasHeight = 512;
 // The room a first-start window leaves free on each axis of the usable area.
 constexpr int kFirstStartMargin = 64;
+// The factors a window manager may give the window, and a settings file keep.
+constexpr double kSmallestFactor = 0.5;
+constexpr double kLargestFreeFactor = 4.0;
 
 int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixels * factor)); }
 
@@ -45,6 +49,7 @@ std::optional<double> SmallerWindowSizeFactor(double current) {
 }
 
 double FittingWindowSizeFactor(double wanted, ScreenArea usable) {
+    if (wanted < 1.0 || WindowFits(wanted, usable)) return wanted;
     double fitting = 1.0;
     for (double factor : WindowSizeFactors()) {
         if (factor <= wanted && WindowFits(factor, usable)) fitting = factor;
@@ -68,11 +73,15 @@ std::string WindowSizeFactorText(double factor) {
     return text;
 }
 
+double RoundedWindowSizeFactor(double factor) { return std::round(factor * 100.0) / 100.0; }
+
 std::optional<double> ParseWindowSizeFactor(const std::string& text) {
-    for (double factor : WindowSizeFactors()) {
-        if (text == WindowSizeFactorText(factor)) return factor;
-    }
-    return std::nullopt;
+    char* end = nullptr;
+    const double factor = std::strtod(text.c_str(), &end);
+    const bool number = !text.empty() && end == text.c_str() + text.size() &&
+                        text.find_first_not_of("0123456789.") == std::string::npos;
+    if (!number || factor < kSmallestFactor || factor > kLargestFreeFactor) return std::nullopt;
+    return RoundedWindowSizeFactor(factor);
 }
 
 ScreenArea ScreenSize() {

@@ -19,7 +19,8 @@ bool WindowFits(double factor, ScreenArea area);
 std::optional<double> LargerWindowSizeFactor(double current, ScreenArea usable);
 // The next factor below current; none at the smallest.
 std::optional<double> SmallerWindowSizeFactor(double current);
-// The largest factor up to wanted that fits into the usable area; 1 at least.
+// wanted when the window fits into the usable area at it, else the largest of
+// the factors above that fits; 1 at least.
 double FittingWindowSizeFactor(double wanted, ScreenArea usable);
 // For a first start: on a screen that holds the canvas twice over in both
 // directions, the largest whole factor that fits into the usable area with
@@ -27,8 +28,10 @@ double FittingWindowSizeFactor(double wanted, ScreenArea usable);
 double FirstStartWindowSizeFactor(ScreenArea screen, ScreenArea usable);
 // The text of a factor as the settings file keeps it ("1.25").
 std::string WindowSizeFactorText(double factor);
-// The factor of such a text; none for a text that is not one of the factors.
+// The factor of such a text, to two decimals: one of the factors above or
+// one a window manager gave (0.5 to 4); none for any other text.
 std::optional<double> ParseWindowSizeFactor(const std::string& text);
+double RoundedWindowSizeFactor(double factor);
 
 // The screen and its usable part as the kit reports them.
 ScreenArea ScreenSize();

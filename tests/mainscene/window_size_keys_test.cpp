@@ -184,6 +184,25 @@ TEST_F(WindowSizeTest, ASettingsFileThatCannotBeWrittenIsReported) {
               u8"設定ファイルに書き込めないため、次の起動には残りません");
 }
 
+// The window manager's size is kept once it has stayed for a moment; the
+// size keys then step on from it to the listed factors.
+TEST_F(WindowSizeTest, AWindowManagersSizeIsKeptAndTheKeysSnapFromIt) {
+    Start(3840, 2160, 3840, 2100);
+    kit::testing::ResizeWindowAsUser(1500, 700);
+    ASSERT_TRUE(tool->Step(10));
+    EXPECT_EQ(Factor(), 700.0 / 512);
+    EXPECT_NE(tool.folder().ReadFile(kSettings).find("SIZE=1\n"), std::string::npos)
+        << "not kept while the frame may still be dragged";
+    ASSERT_TRUE(tool->Step(30));
+    EXPECT_NE(tool.folder().ReadFile(kSettings).find("SIZE=1.37\n"), std::string::npos);
+    EXPECT_EQ(Notice(), u8"ウィンドウの大きさ: 1.37倍 (1403 × 701)");
+    PressCtrl({kit::kKeyEquals});
+    EXPECT_EQ(Factor(), 1.5);
+    PressCtrl({kit::kKeyMinus});
+    PressCtrl({kit::kKeyMinus});
+    EXPECT_EQ(Factor(), 1.0);
+}
+
 struct StartCase {
     const char* name;
     int width, height, usableWidth, usableHeight;
@@ -210,7 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"StoredFactorTooLargeForTheScreen", 2560, 1440, 2560, 1400, "[WINDOW]\nSIZE=3\n",
                   2.5},
         StartCase{"UnknownStoredFactorStartsAtOne", 3840, 2160, 3840, 2100, "[WINDOW]\nSIZE=7\n",
-                  1.0}),
+                  1.0},
+        StartCase{"NotANumberStartsAtOne", 3840, 2160, 3840, 2100, "[WINDOW]\nSIZE=1.5x\n", 1.0},
+        StartCase{"WindowManagersSizeIsKept", 3840, 2160, 3840, 2100, "[WINDOW]\nSIZE=1.37\n",
+                  1.37},
+        StartCase{"WindowManagersSizeTooLargeForTheScreen", 2560, 1440, 2560, 1400,
+                  "[WINDOW]\nSIZE=3.5\n", 2.5}),
     RowName());
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace kit {
 namespace {
 
 DrawState drawState;
+uint32_t windowMarginColour = 0;
+// Pixels per layout unit on the target of the call being drawn.
+double drawingScale = 1.0;
 
 SDL_Renderer* Renderer() { return State().renderer; }
 
@@ -49,6 +52,11 @@ DrawCall ImageCall(DrawCall::Kind kind, int image, bool transparent) {
     return call;
 }
 
+// Pixels per layout unit on a target: the window shows the canvas scaled.
+double TargetScale(int target) {
+    return target == kBackBuffer ? CanvasScaleInWindow() : PixelScaleOf(target);
+}
+
 int Succeeded(int sdlResult) { return sdlResult == 0 ? 0 : -1; }
 
 int ClearNow() {
@@ -69,10 +77,27 @@ int DrawBoxNow(const DrawCall& call) {
                            Modulate(Channel(colour, 8), drawState.green),
                            Modulate(Channel(colour, 0), drawState.blue), alpha);
     const int* c = call.ints;
-    SDL_Rect rect{std::min(c[0], c[2]), std::min(c[1], c[3]), std::abs(c[2] - c[0]),
-                  std::abs(c[3] - c[1])};
-    return Succeeded(call.filled ? SDL_RenderFillRect(renderer, &rect)
-                                 : SDL_RenderDrawRect(renderer, &rect));
+    const SDL_Rect units{std::min(c[0], c[2]), std::min(c[1], c[3]), std::abs(c[2] - c[0]),
+                         std::abs(c[3] - c[1])};
+    if (drawingScale == 1.0) {
+        return Succeeded(call.filled ? SDL_RenderFillRect(renderer, &units)
+                                     : SDL_RenderDrawRect(renderer, &units));
+    }
+    const SDL_Rect rect = PixelRect(units, drawingScale);
+    if (call.filled) return Succeeded(SDL_RenderFillRect(renderer, &rect));
+    // An outline one unit thick, as wide as a unit is in pixels.
+    const int line = std::max(1, static_cast<int>(std::lround(drawingScale)));
+    const SDL_Rect sides[4] = {{rect.x, rect.y, rect.w, line},
+                               {rect.x, rect.y + rect.h - line, rect.w, line},
+                               {rect.x, rect.y, line, rect.h},
+                               {rect.x + rect.w - line, rect.y, line, rect.h}};
+    return Succeeded(SDL_RenderFillRects(renderer, sides, 4));
+}
+
+// A rectangle in layout units as pixels of the target drawn on.
+SDL_FRect Scaled(const SDL_FRect& units) {
+    const float scale = static_cast<float>(drawingScale);
+    return {units.x * scale, units.y * scale, units.w * scale, units.h * scale};
 }
 
 int DrawCentredNow(const DrawCall& call) {
@@ -80,7 +105,7 @@ int DrawCentredNow(const DrawCall& call) {
     if (!texture) return -1;
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_FRect target = CentredRect(call.x, call.y, width, height, call.scale, call.angle);
+    SDL_FRect target = Scaled(CentredRect(call.x, call.y, width, height, call.scale, call.angle));
     ApplyTextureDrawState(texture, call.transparent);
     return Succeeded(SDL_RenderCopyExF(Renderer(), texture, nullptr, &target,
                                        call.angle * kDegreesPerRadian, nullptr, Flip(call.mirror)));
@@ -90,7 +115,8 @@ int DrawStretchedNow(const DrawCall& call) {
     SDL_Texture* texture = FindTexture(call.handle);
     if (!texture) return -1;
     const int x1 = call.ints[0], y1 = call.ints[1], x2 = call.ints[2], y2 = call.ints[3];
-    SDL_Rect target{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    SDL_Rect target = PixelRect(
+        {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)}, drawingScale);
     int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
     ApplyTextureDrawState(texture, call.transparent);
     return Succeeded(SDL_RenderCopyEx(Renderer(), texture, nullptr, &target, 0.0, nullptr,
@@ -105,9 +131,10 @@ int DrawAboutPivotNow(const DrawCall& call) {
     const double scale = call.scale;
     float px = static_cast<float>(call.ints[2] * scale),
           py = static_cast<float>(call.ints[3] * scale);
-    SDL_FRect target{call.ints[0] - px, call.ints[1] - py, static_cast<float>(width * scale),
-                     static_cast<float>(height * scale)};
-    SDL_FPoint centre{px, py};
+    SDL_FRect target = Scaled({call.ints[0] - px, call.ints[1] - py,
+                               static_cast<float>(width * scale), static_cast<float>(height * scale)});
+    const float pixels = static_cast<float>(drawingScale);
+    SDL_FPoint centre{px * pixels, py * pixels};
     ApplyTextureDrawState(texture, call.transparent);
     return Succeeded(SDL_RenderCopyExF(Renderer(), texture, nullptr, &target,
                                        call.angle * kDegreesPerRadian, &centre, Flip(call.mirror)));
@@ -125,8 +152,9 @@ int DrawQuadNow(const DrawCall& call) {
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_Color colour{drawState.red, drawState.green, drawState.blue, alpha};
     auto vertex = [&](int corner, float u, float v) {
-        return SDL_Vertex{{static_cast<float>(call.ints[2 * corner]),
-                           static_cast<float>(call.ints[2 * corner + 1])},
+        const float pixels = static_cast<float>(drawingScale);
+        return SDL_Vertex{{static_cast<float>(call.ints[2 * corner]) * pixels,
+                           static_cast<float>(call.ints[2 * corner + 1]) * pixels},
                           colour,
                           {u, v}};
     };
@@ -165,12 +193,35 @@ int ExecuteDrawCall(const DrawCall& call) {
     const DrawState live = drawState;
     drawState = call.state;
     drawState.target = live.target;
+    drawingScale = TargetScale(live.target);
     const int result = DrawCallNow(call);
     drawState = live;
+    drawingScale = 1.0;
     return result;
 }
 
-void ResetDrawState() { drawState = DrawState{}; }
+double PixelScaleOfDrawing() { return drawingScale; }
+
+SDL_Rect PixelRect(const SDL_Rect& units, double scale) {
+    if (scale == 1.0) return units;
+    auto pixel = [scale](int unit) { return static_cast<int>(std::lround(unit * scale)); };
+    const int left = pixel(units.x), top = pixel(units.y);
+    return {left, top, pixel(units.x + units.w) - left, pixel(units.y + units.h) - top};
+}
+
+void ApplyDrawArea(const DrawState& state) {
+    if (!state.areaSet) {
+        SDL_RenderSetClipRect(Renderer(), nullptr);
+        return;
+    }
+    const SDL_Rect area = PixelRect(state.area, TargetScale(drawState.target));
+    SDL_RenderSetClipRect(Renderer(), &area);
+}
+
+void ResetDrawState() {
+    drawState = DrawState{};
+    windowMarginColour = 0;
+}
 
 void ApplyTextureDrawState(SDL_Texture* texture, bool transparent) {
     SDL_SetTextureColorMod(texture, drawState.red, drawState.green, drawState.blue);
@@ -185,13 +236,15 @@ void ApplyTextureDrawState(SDL_Texture* texture, bool transparent) {
     }
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetTextureScaleMode(texture,
-                            drawState.mode == kDrawBilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // Between whole scales of the window, nearest pixels would come out unevenly wide.
+    const bool smooth =
+        drawState.mode == kDrawBilinear || drawingScale != std::floor(drawingScale);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void ReapplyDrawArea() {
     if (!Renderer()) return;
-    SDL_RenderSetClipRect(Renderer(), drawState.areaSet ? &drawState.area : nullptr);
+    ApplyDrawArea(drawState);
 }
 
 int SetDrawTarget(int target) {
@@ -203,6 +256,7 @@ int SetDrawTarget(int target) {
         if (!texture) return -1;
     }
     if (SDL_SetRenderTarget(Renderer(), texture) != 0) return -1;
+    PlaceBackBuffer();
     drawState.target = target;
     if (target != kBackBuffer) NoteImageDrawnInto(target);
     drawState.areaSet = false;
@@ -301,9 +355,27 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     return SubmitDrawCall(call);
 }
 
+namespace {
+
+// A window of another shape than the canvas shows margins beside it.
+void FillWindowMargins() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(State().window, &width, &height);
+    const SDL_Rect shown = CanvasInWindow();
+    if (shown.w >= width && shown.h >= height) return;
+    SDL_SetRenderDrawColor(Renderer(), Channel(windowMarginColour, 16),
+                           Channel(windowMarginColour, 8), Channel(windowMarginColour, 0), 255);
+    SDL_RenderClear(Renderer());
+}
+
+}  // namespace
+
+void SetWindowMarginColour(uint32_t colour) { windowMarginColour = colour; }
+
 int DrawImageToWindow(int image) {
     SDL_Texture* texture = FindTexture(image);
     if (!texture || !Renderer()) return -1;
+    FillWindowMargins();
     const KitState& state = State();
     const bool whole = state.sizeFactorX == std::floor(state.sizeFactorX) &&
                        state.sizeFactorY == std::floor(state.sizeFactorY);
@@ -311,7 +383,9 @@ int DrawImageToWindow(int image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    return SDL_RenderCopy(Renderer(), texture, nullptr, nullptr) == 0 ? 0 : -1;
+    const SDL_Rect shown = CanvasInWindow();
+    const SDL_Rect target{0, 0, shown.w, shown.h};
+    return SDL_RenderCopy(Renderer(), texture, nullptr, &target) == 0 ? 0 : -1;
 }
 
 int DrawPictureFile(int x, int y, const std::string& path, bool transparent) {

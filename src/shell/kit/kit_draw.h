@@ -66,7 +66,16 @@ int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 // Copies a canvas-sized image over the whole back buffer, so that it fills
 // the window at any size factor: pixel for pixel (nearest) at whole factors,
 // smoothed (linear) between them.
+// From now on the image (a drawable one, the size of the canvas) has the
+// window's pixels: layout stays in its own width x height, and everything
+// drawn into it is drawn at the window's resolution (text rasterised at the
+// scaled size, pictures scaled from their sources). What it showed is lost
+// when the window changes size.
+int DrawAtWindowResolution(int image);
+// A window of another shape than the canvas shows it centred, at the
+// largest size that fits, with margins in the colour set here (black unless set).
 int DrawImageToWindow(int image);
+void SetWindowMarginColour(uint32_t colour);
 // Loads, draws with its top-left corner at (x, y) and releases a picture.
 int DrawPictureFile(int x, int y, const std::string& path, bool transparent);
 

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -35,12 +37,23 @@ struct Glyph {
     int advance = 0;
 };
 
-struct Font {
+// The font's glyphs rasterised at one pixel size.
+struct Raster {
     TTF_Font* fill = nullptr;
     TTF_Font* edge = nullptr;
     int edgeSize = 0;
-    int spacing = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+// Layout uses the glyphs at the font's own size; a target drawn at the
+// window's resolution gets them rasterised at the scaled size.
+struct Font {
+    Raster own;
+    int spacing = 0;
+    const struct PrivateFace* face = nullptr;  // none: the kit's own font files
+    int size = 0;
+    double scaledFor = 0.0;
+    Raster scaled;
 };
 
 std::vector<std::unique_ptr<PrivateFace>> privateFaces;
@@ -58,7 +71,7 @@ SDL_Texture* RenderGlyph(TTF_Font* font, char32_t codePoint) {
     return texture;
 }
 
-const Glyph& GlyphOf(Font& font, char32_t codePoint) {
+const Glyph& GlyphOf(Raster& font, char32_t codePoint) {
     auto found = font.glyphs.find(codePoint);
     if (found != font.glyphs.end()) return found->second;
     Glyph glyph;
@@ -74,7 +87,7 @@ const Glyph& GlyphOf(Font& font, char32_t codePoint) {
     return font.glyphs.emplace(codePoint, glyph).first->second;
 }
 
-void ReleaseGlyphs(Font& font) {
+void ReleaseGlyphs(Raster& font) {
     for (auto& entry : font.glyphs) {
         if (entry.second.fill) SDL_DestroyTexture(entry.second.fill);
         if (entry.second.edge) SDL_DestroyTexture(entry.second.edge);
@@ -82,10 +95,16 @@ void ReleaseGlyphs(Font& font) {
     font.glyphs.clear();
 }
 
+void CloseRaster(Raster& raster) {
+    ReleaseGlyphs(raster);
+    if (raster.fill) TTF_CloseFont(raster.fill);
+    if (raster.edge) TTF_CloseFont(raster.edge);
+    raster = Raster{};
+}
+
 void CloseFont(Font& font) {
-    ReleaseGlyphs(font);
-    if (font.fill) TTF_CloseFont(font.fill);
-    if (font.edge) TTF_CloseFont(font.edge);
+    CloseRaster(font.own);
+    CloseRaster(font.scaled);
 }
 
 const PrivateFace* FaceNamed(const std::string& utf8Family) {
@@ -104,6 +123,33 @@ TTF_Font* OpenFont(const PrivateFace* face, int size) {
         if (TTF_Font* font = TTF_OpenFont(path.c_str(), size)) return font;
     }
     return nullptr;
+}
+
+// False when the fill font does not open.
+bool OpenRaster(Raster& raster, const PrivateFace* face, int size, int edgeSize) {
+    raster.fill = OpenFont(face, size);
+    if (!raster.fill) return false;
+    if (edgeSize > 0) {
+        raster.edge = OpenFont(face, size);
+        if (raster.edge) TTF_SetFontOutline(raster.edge, edgeSize);
+        raster.edgeSize = edgeSize;
+    }
+    return true;
+}
+
+// The font's glyphs for a target at the scale; its own ones when none opens.
+Raster& RasterAt(Font& font, double scale) {
+    if (scale == 1.0) return font.own;
+    if (font.scaledFor != scale) {
+        CloseRaster(font.scaled);
+        font.scaledFor = scale;
+        const int size = std::max(1, static_cast<int>(std::lround(font.size * scale)));
+        const int edge = static_cast<int>(std::lround(font.own.edgeSize * scale));
+        if (!OpenRaster(font.scaled, font.face, size, font.own.edgeSize > 0 ? std::max(1, edge) : 0)) {
+            CloseRaster(font.scaled);
+        }
+    }
+    return font.scaled.fill ? font.scaled : font.own;
 }
 
 Font* FindFont(int handle) {
@@ -183,13 +229,9 @@ int CreateFont(const std::string& face, int size, int /*thickness*/, int edgeSiz
     if (!State().initialized || size <= 0) return -1;
     const PrivateFace* privateFace = FaceNamed(Cp932ToUtf8(face));
     auto font = std::make_unique<Font>();
-    font->fill = OpenFont(privateFace, size);
-    if (!font->fill) return -1;
-    if (edgeSize > 0) {
-        font->edge = OpenFont(privateFace, size);
-        if (font->edge) TTF_SetFontOutline(font->edge, edgeSize);
-        font->edgeSize = edgeSize;
-    }
+    font->face = privateFace;
+    font->size = size;
+    if (!OpenRaster(font->own, privateFace, size, edgeSize)) return -1;
     int handle = nextFont++;
     fonts[handle] = std::move(font);
     return handle;
@@ -239,14 +281,14 @@ int MeasureText(const std::string& text, int handle) {
     if (!font) return 0;
     int width = 0;
     for (char32_t codePoint : Cp932ToCodePoints(text)) {
-        width += GlyphOf(*font, codePoint).advance + font->spacing;
+        width += GlyphOf(font->own, codePoint).advance + font->spacing;
     }
     return width;
 }
 
 int GetFontLineHeight(int handle) {
     Font* font = FindFont(handle);
-    return font ? TTF_FontHeight(font->fill) : 0;
+    return font ? TTF_FontHeight(font->own.fill) : 0;
 }
 
 int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int handle,
@@ -263,27 +305,33 @@ int DrawTextWithFont(int x, int y, const std::string& text, uint32_t colour, int
     return SubmitDrawCall(call);
 }
 
+// Pens advance by the glyphs at the font's own size, so that text takes the
+// room that MeasureText says at every scale; a scaled glyph is placed at its
+// pen's pixel.
 int DrawTextNow(const DrawCall& call) {
     Font* font = FindFont(call.handle);
     if (!font) return -1;
-    const int x = call.ints[0], y = call.ints[1];
+    const double scale = PixelScaleOfDrawing();
+    Raster& raster = RasterAt(*font, scale);
+    auto pixel = [scale](int unit) { return static_cast<int>(std::lround(unit * scale)); };
+    const int y = pixel(call.ints[1]);
     std::u32string codePoints = Cp932ToCodePoints(call.text);
-    if (font->edge) {
-        int pen = x;
+    if (raster.edge) {
+        int pen = call.ints[0];
         for (char32_t codePoint : codePoints) {
-            const Glyph& glyph = GlyphOf(*font, codePoint);
+            const Glyph& glyph = GlyphOf(raster, codePoint);
             if (glyph.edge) {
-                DrawGlyphTexture(glyph.edge, pen - font->edgeSize, y - font->edgeSize,
+                DrawGlyphTexture(glyph.edge, pixel(pen) - raster.edgeSize, y - raster.edgeSize,
                                  call.edgeColour);
             }
-            pen += glyph.advance + font->spacing;
+            pen += GlyphOf(font->own, codePoint).advance + font->spacing;
         }
     }
-    int pen = x;
+    int pen = call.ints[0];
     for (char32_t codePoint : codePoints) {
-        const Glyph& glyph = GlyphOf(*font, codePoint);
-        if (glyph.fill) DrawGlyphTexture(glyph.fill, pen, y, call.colour);
-        pen += glyph.advance + font->spacing;
+        const Glyph& glyph = GlyphOf(raster, codePoint);
+        if (glyph.fill) DrawGlyphTexture(glyph.fill, pixel(pen), y, call.colour);
+        pen += GlyphOf(font->own, codePoint).advance + font->spacing;
     }
     return 0;
 }

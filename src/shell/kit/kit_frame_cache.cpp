@@ -81,6 +81,10 @@ public:
         cachedCount_ = 0;
     }
 
+    void ImageResized(int image) {
+        if (image == target_) SetTarget(image);
+    }
+
     void ImageDeleted(int image) {
         Flush();
         if (image == 0 || image == target_) SetTarget(0);
@@ -112,7 +116,7 @@ private:
     }
 
     static void ExecuteInItsArea(const DrawCall& call) {
-        SDL_RenderSetClipRect(State().renderer, call.state.areaSet ? &call.state.area : nullptr);
+        ApplyDrawArea(call.state);
         ExecuteDrawCall(call);
     }
 
@@ -161,5 +165,6 @@ void FlushDrawing() { frameCache.Flush(); }
 void ForgetCachedDrawing() { frameCache.Forget(); }
 void NoteClear(int target) { frameCache.StartFrame(target); }
 void NoteImageDeleted(int image) { frameCache.ImageDeleted(image); }
+void NoteImageResized(int image) { frameCache.ImageResized(image); }
 
 }  // namespace kit

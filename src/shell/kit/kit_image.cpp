@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +25,9 @@ struct Image {
     uint64_t revision = 0;  // counts the times the image became the draw target
     // A picture still to be turned into the texture, when first needed.
     std::shared_ptr<PictureJob> pending;
+    // Its pixels are the window's: width x height times the window's scale.
+    bool followsWindow = false;
+    double pixelScale = 1.0;
 };
 
 std::map<int, Image> images;
@@ -161,6 +166,60 @@ int GetImageSize(int image, int* width, int* height) {
 }
 
 void SetDrawableImageCreation(bool drawable) { drawableCreation = drawable; }
+
+namespace {
+
+// The image's texture again at its size times the scale; what it showed is
+// gone, and the frame cache starts over on it.
+void ResizeTexture(int handle, Image& image, double scale) {
+    SDL_Renderer* renderer = State().renderer;
+    Uint32 format = 0;
+    int access = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_QueryTexture(image.texture, &format, &access, nullptr, nullptr);
+    SDL_GetTextureBlendMode(image.texture, &blend);
+    const int width = static_cast<int>(std::floor(image.width * scale));
+    const int height = static_cast<int>(std::floor(image.height * scale));
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, access, std::max(1, width), std::max(1, height));
+    if (!texture) return;
+    NoteImageResized(handle);
+    const bool isTarget = SDL_GetRenderTarget(renderer) == image.texture;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_DestroyTexture(image.texture);
+    image.texture = texture;
+    image.pixelScale = scale;
+    image.revision += 1;
+    if (isTarget) {
+        SDL_SetRenderTarget(renderer, texture);
+        ReapplyDrawArea();
+    }
+}
+
+}  // namespace
+
+int DrawAtWindowResolution(int handle) {
+    Image* image = Resolved(handle);
+    if (!image || !image->texture) return -1;
+    image->followsWindow = true;
+    FollowWindowScale();
+    return 0;
+}
+
+void FollowWindowScale() {
+    PlaceBackBuffer();
+    const double scale = CanvasScaleInWindow();
+    for (auto& [handle, image] : images) {
+        if (image.followsWindow && image.texture && image.pixelScale != scale) {
+            ResizeTexture(handle, image, scale);
+        }
+    }
+}
+
+double PixelScaleOf(int handle) {
+    auto found = images.find(handle);
+    return found == images.end() ? 1.0 : found->second.pixelScale;
+}
 
 int MakeImage(int width, int height, bool withAlpha) {
     SDL_Renderer* renderer = State().renderer;

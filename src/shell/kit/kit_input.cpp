@@ -27,6 +27,12 @@ void HandleWheel(const SDL_MouseWheelEvent& wheel, InputState& input) {
     input.wheelDelta += static_cast<int>(std::lround(notches * kWheelDeltaPerNotch));
 }
 
+void TakePosition(int windowX, int windowY, InputState& input) {
+    const SDL_Point canvas = CanvasPointOfWindow(windowX, windowY);
+    input.mouseX = canvas.x;
+    input.mouseY = canvas.y;
+}
+
 // Outside the window SDL reports no motion; the cursor's place is then taken
 // from the screen, so that it reads as outside the canvas.
 void TakePositionFromScreen(InputState& input) {
@@ -35,8 +41,7 @@ void TakePositionFromScreen(InputState& input) {
     if (!window) return;
     SDL_GetGlobalMouseState(&screenX, &screenY);
     SDL_GetWindowPosition(window, &windowX, &windowY);
-    input.mouseX = static_cast<int>(std::floor((screenX - windowX) / State().sizeFactorX));
-    input.mouseY = static_cast<int>(std::floor((screenY - windowY) / State().sizeFactorY));
+    TakePosition(screenX - windowX, screenY - windowY, input);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& window, InputState& input) {
@@ -60,13 +65,11 @@ void HandleInputEvent(const SDL_Event& event) {
             break;
         }
         case SDL_MOUSEMOTION:
-            input.mouseX = event.motion.x;
-            input.mouseY = event.motion.y;
+            TakePosition(event.motion.x, event.motion.y, input);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            input.mouseX = event.button.x;
-            input.mouseY = event.button.y;
+            TakePosition(event.button.x, event.button.y, input);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 input.mouseButtons |= ButtonBit(event.button.button);
             } else {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "internal/draw_call.h"
 #include "internal/edited_text.h"
@@ -49,6 +50,24 @@ void EndEntry(Entry& entry, int ending) {
     entry.composition.clear();
     activeEntry = -1;
     SDL_StopTextInput();
+}
+
+// The text as shown while composing: the composition stands where it will
+// land, in place of the selection when there is one.
+struct ShownText {
+    std::string text;
+    size_t compositionBegin = 0;
+    size_t compositionEnd = 0;  // also where the caret is drawn
+};
+
+ShownText TextAsShown(const Entry& entry) {
+    const EditedText& edit = entry.edit;
+    const std::string& text = edit.text();
+    if (entry.composition.empty()) return {text, edit.caret(), edit.caret()};
+    const size_t begin = edit.HasSelection() ? edit.selectionBegin() : edit.caret();
+    const size_t end = edit.HasSelection() ? edit.selectionEnd() : edit.caret();
+    return {text.substr(0, begin) + entry.composition + text.substr(end), begin,
+            begin + entry.composition.size()};
 }
 
 bool ControlHeld(const SDL_KeyboardEvent& key) {
@@ -108,15 +127,22 @@ void HandleEditingKey(Entry& entry, const SDL_KeyboardEvent& key) {
 
 // Where the input method should put its candidate window: under the caret,
 // in window pixels.
+// The rectangle last given to the input method; none since text input started.
+std::optional<SDL_Rect> placedInputMethodWindow;
+
 void PlaceInputMethodWindow(int caretX, int y, int height) {
-    static SDL_Rect placed{};
-    const KitState& state = State();
-    SDL_Rect rect{static_cast<int>(caretX * state.sizeFactorX),
-                  static_cast<int>(y * state.sizeFactorY), 1,
-                  static_cast<int>(height * state.sizeFactorY)};
-    if (rect.x == placed.x && rect.y == placed.y && rect.h == placed.h) return;
-    placed = rect;
+    const SDL_Rect rect = WindowRectOfCanvas(SDL_Rect{caretX, y, 1, height});
+    const std::optional<SDL_Rect>& placed = placedInputMethodWindow;
+    if (placed && rect.x == placed->x && rect.y == placed->y && rect.h == placed->h) return;
+    placedInputMethodWindow = rect;
     SDL_SetTextInputRect(&rect);
+}
+
+// The system's text input, and so the input method, is on only while an
+// entry takes text: otherwise the input method would take the keys first.
+void StartTextInput() {
+    placedInputMethodWindow.reset();
+    SDL_StartTextInput();
 }
 
 // An opaque box in the colour as it is, whatever the blending and brightness
@@ -146,21 +172,20 @@ int DrawEntry(int x, int y, int width, int handle) {
     if (!entry || !State().renderer) return -1;
     const int font = entryFont >= 0 ? entryFont : DefaultFontHandle();
     const int height = GetFontLineHeight(font);
-    const std::string& text = entry->edit.text();
-    const std::string beforeCaret = text.substr(0, entry->edit.caret()) + entry->composition;
-    const std::string shown = beforeCaret + text.substr(entry->edit.caret());
-    const int caretX = MeasureText(beforeCaret, font);
-    if (width >= 0) ScrollToCaret(*entry, caretX, MeasureText(shown, font), width);
+    const ShownText shown = TextAsShown(*entry);
+    const int caretX = MeasureText(shown.text.substr(0, shown.compositionEnd), font);
+    if (width >= 0) ScrollToCaret(*entry, caretX, MeasureText(shown.text, font), width);
     const int origin = x - (width >= 0 ? entry->scroll : 0);
 
-    if (entry->edit.HasSelection()) {
+    const std::string& text = entry->edit.text();
+    if (entry->edit.HasSelection() && entry->composition.empty()) {
         const int begin = MeasureText(text.substr(0, entry->edit.selectionBegin()), font);
         const int end = MeasureText(text.substr(0, entry->edit.selectionEnd()), font);
         FillRect(origin + begin, y, end - begin, height, kSelectionColour);
     }
-    DrawTextWithFont(origin, y, shown, kTextColour, font, kEdgeColour);
+    DrawTextWithFont(origin, y, shown.text, kTextColour, font, kEdgeColour);
     if (!entry->composition.empty()) {
-        const int compositionX = MeasureText(text.substr(0, entry->edit.caret()), font);
+        const int compositionX = MeasureText(shown.text.substr(0, shown.compositionBegin), font);
         FillRect(origin + compositionX, y + height - 1, caretX - compositionX, 1,
                  SDL_Color{255, 255, 255, 255});
     }
@@ -233,11 +258,16 @@ int ActivateKeyInput(int handle) {
     if (!entry) return -1;
     entry->ending = kTakingText;
     activeEntry = handle;
-    SDL_StartTextInput();
+    StartTextInput();
     return 0;
 }
 
 int GetActiveKeyInput() { return activeEntry; }
+
+bool IsKeyInputComposing(int handle) {
+    Entry* entry = Find(handle);
+    return entry && !entry->composition.empty();
+}
 
 int CheckKeyInput(int handle) {
     Entry* entry = Find(handle);
@@ -283,6 +313,7 @@ int DeleteKeyInput(int handle) {
 }
 
 void EndTextEntries() {
+    if (activeEntry >= 0) SDL_StopTextInput();
     entries.clear();
     activeEntry = -1;
     entryFont = -1;

@@ -20,6 +20,8 @@ int SetKeyInputCursorBlink(bool blink);
 int ActivateKeyInput(int entry);
 // The entry typing goes to, or -1 once Enter or Escape ended it.
 int GetActiveKeyInput();
+// Whether the input method is composing text for the entry (not yet committed).
+bool IsKeyInputComposing(int entry);
 enum KeyInputEnding { kTakingText = 0, kEndedByEnter = 1, kCancelledByEscape = 2 };
 // How the entry stands: a KeyInputEnding, or -1 for no such entry.
 int CheckKeyInput(int entry);

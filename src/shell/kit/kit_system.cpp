@@ -84,6 +84,10 @@ bool StartsActive(SDL_Window* window) {
     return headless || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+// How long the window manager is given to frame and place the window after
+// the kit asked for a size.
+constexpr Uint32 kSettlingMs = 2000;
+
 Uint32 WindowFlags() {
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (Settings().resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -115,20 +119,27 @@ int Initialize() {
                                     SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                     WindowFlags());
     if (!state.window) return Fail("cannot open a window");
+    // SDL starts with text input on, which hands every key to the input
+    // method first; a text entry turns it on while it takes text.
+    SDL_StopTextInput();
     state.renderer = CreateRenderer(state.window, settings.waitForVerticalSync);
     if (!state.renderer) {
         SDL_DestroyWindow(state.window);
         state.window = nullptr;
         return Fail("cannot draw into the window");
     }
-    // Window pixels map onto the canvas size, also when the window is scaled;
-    // SDL then reports the mouse in canvas pixels.
-    SDL_RenderSetLogicalSize(state.renderer, settings.width, settings.height);
+    if (settings.resizable) {
+        SDL_SetWindowMinimumSize(state.window, settings.width / 2, settings.height / 2);
+    }
     SetIcon(state.window, settings.iconPath);
     state.initialized = true;
     state.userCloseRequested = false;
     state.windowGone = false;
     state.sizeFactorX = state.sizeFactorY = 1.0;
+    state.askedWidth = settings.width;
+    state.askedHeight = settings.height;
+    state.resizedByUser = false;
+    state.keepOnScreenUntil = SDL_GetTicks() + kSettlingMs;
     state.input = InputState{};
     state.input.windowActive = StartsActive(state.window);
     return 0;
@@ -157,6 +168,7 @@ int ProcessMessages() {
     while (SDL_PollEvent(&event)) {
         HandleInputEvent(event);
         HandleKeyInputEvent(event);
+        if (event.type == SDL_WINDOWEVENT) HandleWindowSizeEvent(event.window);
         // A lost device (Direct3D) loses what the target textures held: the
         // cached frame must not be shown again, the next frame draws whole.
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
@@ -208,9 +220,21 @@ void SetWindowSizeFactor(double horizontal, double vertical) {
     state.sizeFactorY = vertical;
     if (!state.window) return;
     DrawQueuedDrawing();
-    SDL_SetWindowSize(state.window, static_cast<int>(std::lround(Settings().width * horizontal)),
-                      static_cast<int>(std::lround(Settings().height * vertical)));
+    int oldWidth = 0, oldHeight = 0;
+    SDL_GetWindowSize(state.window, &oldWidth, &oldHeight);
+    state.askedWidth = static_cast<int>(std::lround(Settings().width * horizontal));
+    state.askedHeight = static_cast<int>(std::lround(Settings().height * vertical));
+    SDL_SetWindowSize(state.window, state.askedWidth, state.askedHeight);
+    FollowWindowScale();
+    if (state.askedWidth > oldWidth || state.askedHeight > oldHeight) CentreWindowOnScreen();
     KeepWindowOnScreen();
+    state.keepOnScreenUntil = SDL_GetTicks() + kSettlingMs;
+}
+
+bool TakeWindowResizedByUser() {
+    const bool resized = State().resizedByUser;
+    State().resizedByUser = false;
+    return resized;
 }
 
 void GetWindowSizeFactor(double* horizontal, double* vertical) {

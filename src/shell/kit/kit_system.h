@@ -38,9 +38,16 @@ void End();
 bool IsWindowActive();
 // Scales the window's client area; a negative vertical factor takes the
 // horizontal one. The canvas keeps its 1024 x 512 pixels.
-// The window moves as far as it must to stay on the screen's usable area.
+// A window that grows is centred on the screen's usable area; the window
+// moves as far as it must to stay on it, also once the window manager has
+// put its frame around it.
 void SetWindowSizeFactor(double horizontal, double vertical);
+// At a size the window manager gave, both factors are the canvas's scale in
+// the window (it keeps its shape, with margins beside).
 void GetWindowSizeFactor(double* horizontal, double* vertical);
+// Whether the window manager (the user) gave the window another size since
+// the last call.
+bool TakeWindowResizedByUser();
 // The screen that shows the window, in pixels; 0 x 0 before Initialize.
 void GetScreenSize(int* width, int* height);
 // The part of that screen a window may take (without panels and docks),

@@ -186,7 +186,7 @@ void CCardlist::DrawSearchField() const {
         DrawFormatText(textRight, kTextY, White(), kit::MakeColour(48, 34, 100), images.smallFont,
                        kAlignRight, "%s", found.c_str());
         textRight -= kit::MeasureText(found, images.smallFont) + kFieldPadding;
-    } else {
+    } else if (!kit::IsKeyInputComposing(searchEntry)) {
         DrawFormatText(textLeft + kHintIndent, kTextY, kit::MakeColour(150, 160, 190),
                        kit::MakeColour(24, 32, 64), images.smallFont, kAlignLeft, "%s",
                        ShiftJis("番号か名前を入力して検索").c_str());

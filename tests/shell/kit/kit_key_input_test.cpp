@@ -163,6 +163,64 @@ TEST_F(EntryTest, ComposedTextCountsOnlyOnceCommitted) {
     EXPECT_EQ(kit::GetKeyInputText(entry), ShiftJis(u8"仮名"));
 }
 
+// While the system's text input is on, an input method takes every key
+// first: it is on only while an entry takes text.
+TEST_F(EntryTest, TextInputIsOnOnlyWhileAnEntryTakesText) {
+    EXPECT_FALSE(kit::testing::TextInputOn()) << "at start";
+    const int entry = Open();
+    EXPECT_TRUE(kit::testing::TextInputOn()) << "while typing";
+    Play({Key(kit::kKeyEnter)});
+    EXPECT_FALSE(kit::testing::TextInputOn()) << "after Enter";
+    kit::ActivateKeyInput(entry);
+    Play({Key(kit::kKeyEscape)});
+    EXPECT_FALSE(kit::testing::TextInputOn()) << "after Escape";
+    kit::ActivateKeyInput(entry);
+    kit::DeleteKeyInput(entry);
+    EXPECT_FALSE(kit::testing::TextInputOn()) << "after the entry went";
+}
+
+// Pixels of the target in the colour.
+int PixelsOf(uint32_t colour, int width, int height) {
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) count += kit::testing::ReadPixel(x, y) == colour;
+    }
+    return count;
+}
+
+// Composed text stands where it will land: over a selection it shows in its
+// place, and the selection's highlight goes while composing.
+TEST_F(EntryTest, CompositionStandsInPlaceOfTheSelection) {
+    constexpr uint32_t kSelection = 0x285ABE;
+    const int entry = Open();
+    kit::SetKeyInputFont(kit::CreateFont("", 16, 1, 1));
+    kit::SetKeyInputText(entry, "abc");
+    kit::SetKeyInputSelection(entry, 0, 3);
+    auto draw = [&] {
+        MakeDrawTarget(100, 30);
+        kit::DrawKeyInput(0, 5, entry);
+    };
+    draw();
+    EXPECT_GT(PixelsOf(kSelection, 100, 30), 0) << "the selection shows";
+    EXPECT_FALSE(kit::IsKeyInputComposing(entry));
+    kit::testing::PushTextEditing(u8"か");
+    Play({});
+    EXPECT_TRUE(kit::IsKeyInputComposing(entry));
+    draw();
+    const std::vector<uint32_t> composing = kit::testing::ReadTargetPixels();
+    EXPECT_EQ(PixelsOf(kSelection, 100, 30), 0) << "no highlight while composing";
+    Play({Text(u8"か")});
+    EXPECT_FALSE(kit::IsKeyInputComposing(entry));
+    EXPECT_EQ(kit::GetKeyInputText(entry), ShiftJis(u8"か"));
+    // The committed text lies where the composition was: only the
+    // composition's underline differs.
+    draw();
+    const std::vector<uint32_t> committed = kit::testing::ReadTargetPixels();
+    int differing = 0;
+    for (size_t at = 0; at < committed.size(); ++at) differing += composing[at] != committed[at];
+    EXPECT_LE(differing, 20);
+}
+
 // White pixels of the target between two columns.
 int WhitePixels(int left, int right, int height) {
     int count = 0;

@@ -80,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
         ScaledMouseCase{"OneAndAHalfBottomRightPixel", 1.5, {1535, 767}, {1023, 511}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window manager's size of another shape: the canvas is scaled by the
+// smaller ratio (700 / 512) and centred, with 50 pixels of margin left and
+// right; the mouse reads exactly on both sides of each edge.
+TEST_F(ScaledMouseTest, AWindowOfAnotherShapeReadsTheCentredCanvas) {
+    kit::testing::ResizeWindowAsUser(1500, 700);
+    kit::ProcessMessages();
+    EXPECT_TRUE(kit::TakeWindowResizedByUser());
+    EXPECT_FALSE(kit::TakeWindowResizedByUser()) << "told once";
+    double horizontal = 0, vertical = 0;
+    kit::GetWindowSizeFactor(&horizontal, &vertical);
+    EXPECT_EQ(horizontal, 700.0 / 512);
+    EXPECT_EQ(vertical, 700.0 / 512);
+    EXPECT_EQ(MoveTo(50, 0), (Point{0, 0}));
+    EXPECT_EQ(MoveTo(49, 0), (Point{-1, 0}));
+    EXPECT_EQ(MoveTo(1449, 699), (Point{1023, 511}));
+    EXPECT_EQ(MoveTo(1450, 100), (Point{1024, 73}));
+}
+
+TEST_F(ScaledMouseTest, SizesTheKitAsksForAreNotTheUsers) {
+    kit::SetWindowSizeFactor(2.0, -1.0);
+    kit::ProcessMessages();
+    EXPECT_FALSE(kit::TakeWindowResizedByUser());
+}
+
 TEST_F(ScaledMouseTest, BackToFactorOneReadsWindowPixelsAgain) {
     kit::SetWindowSizeFactor(2.0, -1.0);
     ASSERT_EQ(MoveTo(400, 200), (Point{200, 100}));

@@ -61,5 +61,14 @@ void NoteClear(int target);
 // The pixels of the image change (it has become the draw target).
 void NoteImageDrawnInto(int image);
 uint64_t ImageRevision(int image);
+// The image's texture was made anew at another size: its cached drawing goes.
+void NoteImageResized(int image);
+// Pixels per layout unit on the target that the call being drawn goes to.
+double PixelScaleOfDrawing();
+// A rectangle of layout units in pixels of a target at the scale: its edges
+// rounded to the nearest pixel.
+SDL_Rect PixelRect(const SDL_Rect& units, double scale);
+// The clip rectangle of a draw state, on the current target.
+void ApplyDrawArea(const DrawState& state);
 
 }  // namespace kit

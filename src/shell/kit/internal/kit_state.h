@@ -42,6 +42,15 @@ struct KitState {
     bool windowGone = false;
     double sizeFactorX = 1.0;
     double sizeFactorY = 1.0;
+    // The window size the kit asked for last; another one came from the
+    // window manager.
+    int askedWidth = 0;
+    int askedHeight = 0;
+    bool resizedByUser = false;
+    // Until then (SDL ticks) every move or size change of the window is
+    // checked against the usable area: the window manager frames and places
+    // a window some time after it was asked to.
+    Uint32 keepOnScreenUntil = 0;
     InputState input;
 };
 
@@ -82,5 +91,25 @@ int ScanCodeFromSdl(int sdlScancode);
 int DefaultFontHandle();
 // Moves the window as far as it must to lie on the usable part of its screen.
 void KeepWindowOnScreen();
+// Centres the window, frame included, on the usable part of its screen.
+void CentreWindowOnScreen();
+// Takes the window's new size: the size factor, and whether the user chose it.
+void HandleWindowSizeEvent(const SDL_WindowEvent& window);
+// A rectangle of the canvas in window pixels, where the window shows it.
+SDL_Rect WindowRectOfCanvas(SDL_Rect canvasRect);
+// A point of the window in canvas pixels (outside the canvas when in a margin).
+SDL_Point CanvasPointOfWindow(int windowX, int windowY);
+// Window pixels per canvas pixel.
+double CanvasScaleInWindow();
+// The window pixels that show the canvas.
+SDL_Rect CanvasInWindow();
+// While the window is the draw target, drawing lands on the canvas's part of
+// it (SDL puts the whole window back when its size changes).
+void PlaceBackBuffer();
+// Gives the images drawn at the window's resolution the window's scale now.
+void FollowWindowScale();
+// Pixels per layout unit of an image: the window's scale for one drawn at
+// the window's resolution, else 1.
+double PixelScaleOf(int image);
 
 }  // namespace kit

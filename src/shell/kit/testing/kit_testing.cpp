@@ -122,6 +122,12 @@ uint32_t ReadPixel(int x, int y) {
     return pixel & 0xFFFFFF;
 }
 
+void ResizeWindowAsUser(int width, int height) {
+    if (State().window) SDL_SetWindowSize(State().window, width, height);
+}
+
+bool TextInputOn() { return SDL_IsTextInputActive() == SDL_TRUE; }
+
 std::string WindowTitle() { return State().window ? SDL_GetWindowTitle(State().window) : ""; }
 
 std::vector<uint32_t> ReadTargetPixels() {
@@ -143,7 +149,10 @@ bool SaveTargetPng(const std::string& path) {
     if (target) {
         SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
     } else {
-        SDL_RenderGetLogicalSize(State().renderer, &width, &height);
+        SDL_Rect shown{};
+        SDL_RenderGetViewport(State().renderer, &shown);
+        width = shown.w;
+        height = shown.h;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;

@@ -27,6 +27,12 @@ void PushTextInput(const std::string& utf8);
 // Text an input method is composing, not yet committed.
 void PushTextEditing(const std::string& utf8);
 
+// Gives the window another size as a window manager would (the kit did not ask
+// for it); the size events come with the next ProcessMessages.
+void ResizeWindowAsUser(int width, int height);
+// Whether the system's text input (and so an input method) is on.
+bool TextInputOn();
+
 // The current draw target's pixel at (x, y) as 0xRRGGBB.
 uint32_t ReadPixel(int x, int y);
 // Every pixel of the current draw target (an image), row by row, as 0xRRGGBB.
