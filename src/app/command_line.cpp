@@ -6,6 +6,7 @@
 
 #include "app/data_folder_choice.h"
 #include "app/entry_point.h"
+#include "app/missing_data_files.h"
 #include "app/pack_command.h"
 #include "app/resource_archives.h"
 #include "app/user_data_folder.h"
@@ -21,7 +22,7 @@ namespace {
 // or more blanks after its name.
 const char* const kUsage =
     "Usage: bwk-supply-maker [--data-dir DIR | --user-data]\n"
-    "  or:  bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K] [--no-rules] "
+    "  or:  bwk-supply-maker generate [--data-dir DIR | --user-data] [--seed N] [--count K] [--no-rules] "
     "[--no-49-60] [--no-62-up] [--lock SLOT=CARD]... [--names | --json]\n"
     "  or:  bwk-supply-maker list [--data-dir DIR | --user-data] [--json]\n"
     "  or:  bwk-supply-maker pack FOLDER...\n"
@@ -87,16 +88,23 @@ bool ChoosesDataFolder(int argc, char** argv) {
     return false;
 }
 
+bool EnterUserData() { return EnterUserDataFolder(os::ExecutablePath()); }
+void EnterDefault() { EnterDefaultDataFolder(os::ExecutablePath()); }
+
+// The generate and list commands choose and check their data folder as the
+// window does.
+const DataFolderChoice kCommandDataFolder{EnterUserData, EnterDefault, ExitIfDataFilesMissing};
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "generate") {
         UseResourceArchives();
-        return RunGenerateCommand(argc - 1, argv + 1);
+        return RunGenerateCommand(argc - 1, argv + 1, kCommandDataFolder);
     }
     if (argc >= 2 && std::string(argv[1]) == "list") {
         UseResourceArchives();
-        return RunListCommand(argc - 1, argv + 1, [] { return EnterUserDataFolder(os::ExecutablePath()); });
+        return RunListCommand(argc - 1, argv + 1, kCommandDataFolder);
     }
     if (argc >= 2 && std::string(argv[1]) == "pack") {
         return RunPackCommand(argc - 1, argv + 1);

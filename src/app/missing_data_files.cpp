@@ -50,22 +50,22 @@ std::string FileLine(const std::string& what, const char* path) {
 
 }  // namespace
 
-std::optional<std::string> MissingDataFilesMessage() {
-    const bool cardMasterAbsent = CardMasterAbsent();
-    const bool dataBaseAbsent = Absent(kSupplyDataBasePath);
+std::optional<std::string> MissingDataFilesMessage(unsigned needs) {
+    const bool cardMasterAbsent = (needs & kNeedsCardMaster) && CardMasterAbsent();
+    const bool dataBaseAbsent = (needs & kNeedsSupplyDataBase) && Absent(kSupplyDataBasePath);
     if (!cardMasterAbsent && !dataBaseAbsent) return std::nullopt;
     std::string message =
         FormatString(ShiftJisFormat("データが見つかりません。\n探したフォルダ: %s\n"),
                      kit::Utf8ToCp932(DataFolder()).c_str());
     if (cardMasterAbsent) message += CardMasterLine();
     if (dataBaseAbsent) message += FileLine(ShiftJis("サプライデータ"), kSupplyDataBasePath);
-    if (Absent(kToolFontPath)) message += FileLine(ShiftJis("フォント"), kToolFontPath);
+    if ((needs & kNeedsFont) && Absent(kToolFontPath)) message += FileLine(ShiftJis("フォント"), kToolFontPath);
     message += ShiftJis(
         "データのあるフォルダは --data-dir フォルダ で、\n"
         "サンプル入りのユーザーデータフォルダは --user-data で選べます。");
     return message;
 }
 
-void ExitIfDataFilesMissing() {
-    if (const auto message = MissingDataFilesMessage()) ErrorExit("%s", message->c_str());
+void ExitIfDataFilesMissing(unsigned needs) {
+    if (const auto message = MissingDataFilesMessage(needs)) ErrorExit("%s", message->c_str());
 }

@@ -84,6 +84,21 @@ boost::shared_ptr<CCardData> FindCard(std::int32_t number) {
     return found == cardCatalogue.end() ? boost::shared_ptr<CCardData>() : found->second;
 }
 
+bool IsSupplyCardNumber(std::int32_t number) {
+    return number >= 18 && number != 48 && number != 61;
+}
+
+std::string NotSupplyCardReason(std::int32_t number) {
+    return FormatString(
+        ShiftJisFormat("カード%dはサプライに入りません（サプライのカードは18番から、48と61を除く）"),
+        number);
+}
+
+std::string NotSupplyCardReasonEnglish(std::int32_t number) {
+    return "card " + std::to_string(number) +
+           " is not a supply card (supplies hold the cards from 18 up, except 48 and 61)";
+}
+
 void LoadCardCatalogue() {
     ekl::EKString path("%s", kCardMasterPath);
     if (kit::GetFileSize(path.str()) < 1) path.Replace("Melodies", "Historia");

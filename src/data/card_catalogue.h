@@ -31,6 +31,16 @@ void NoteCardCatalogueChange();
 // The record of the number, or an empty pointer; never adds an entry.
 boost::shared_ptr<CCardData> FindCard(std::int32_t number);
 
+// Whether a supply may hold the card number: the picker offers, and the
+// generator draws, the cards from 18 up, never 48 or 61 (the others are not
+// cards of the supply); pasting and locking refuse the others with the
+// reason below. The catalogue may still lack the card.
+bool IsSupplyCardNumber(std::int32_t number);
+// Why a number is refused by IsSupplyCardNumber: in Shift-JIS for the screen,
+// and in English for the command line.
+std::string NotSupplyCardReason(std::int32_t number);
+std::string NotSupplyCardReasonEnglish(std::int32_t number);
+
 // The card master file, and the file read when the first is missing or empty.
 extern const char kCardMasterPath[];
 extern const char kCardMasterFallbackPath[];

@@ -60,6 +60,10 @@ void Sequence_Main::NoteChanges() {
     if (WorkDiffersFrom(tracker.Seen())) tracker.Observe(CurrentSession());
     undoButton->dimmed = !tracker.CanUndo();
     redoButton->dimmed = !tracker.CanRedo();
+    if (tracker.TakeDroppedEdit()) {
+        ShowNotice(ShiftJis("反映していない編集を破棄しました。「元に戻す」(Ctrl+Z)で戻せます"),
+                   kLongNoticeFrames);
+    }
     if (tracker.TakeWriteFailure()) {
         ShowNotice(ShiftJis("変更を一時保存できません。セーブしてください"), kLongNoticeFrames);
     }

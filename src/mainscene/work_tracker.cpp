@@ -13,19 +13,36 @@ bool IsUndoStep(const WorkState& before, const WorkState& after) {
     return before.edited || after.edited || before.list != after.list;
 }
 
+// Edits not reflected went away without being carried into the list.
+bool DropsEdit(const WorkState& before, const WorkState& after) {
+    if (!before.edited || after.edited) return false;
+    const bool reflected = after.selected >= 0 &&
+                           static_cast<size_t>(after.selected) < after.list.size() &&
+                           after.list[after.selected] == before.edit;
+    return !reflected;
+}
+
+UnsavedWork TitleMark(const WorkState& work, const std::vector<CSupplyData>& saved) {
+    UnsavedWork mark;
+    mark.listUnsaved = work.list != saved;
+    mark.editUnreflected = work.edited;
+    return mark;
+}
+
 }  // namespace
 
 void WorkTracker::Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved) {
     seen_ = std::make_shared<const SessionRecord>(current);
     saved_ = saved;
     writer_ = std::make_unique<SessionWriter>();
-    titleMarked_ = seen_->work.list != saved_;
-    ShowUnsavedMark(titleMarked_);
+    titleMark_ = TitleMark(seen_->work, saved_);
+    ShowUnsavedMark(titleMark_);
 }
 
 void WorkTracker::Observe(SessionRecord current) {
     if (current == *seen_) return;
     if (IsUndoStep(seen_->work, current.work)) history_.Push(seen_->work, current.work);
+    if (DropsEdit(seen_->work, current.work)) droppedEditUnreported_ = true;
     seen_ = std::make_shared<const SessionRecord>(std::move(current));
     Keep();
 }
@@ -66,13 +83,19 @@ void WorkTracker::WaitForSessionFile() {
 
 bool WorkTracker::Unsaved() const { return seen_->work.list != saved_ || seen_->work.edited; }
 
+bool WorkTracker::TakeDroppedEdit() {
+    const bool unreported = droppedEditUnreported_;
+    droppedEditUnreported_ = false;
+    return unreported;
+}
+
 void WorkTracker::Keep() {
     ShowTitleMark();
     if (writer_) writer_->Request(Unsaved() ? seen_ : nullptr);
 }
 
 void WorkTracker::ShowTitleMark() {
-    const bool marked = seen_->work.list != saved_;
-    if (marked != titleMarked_) ShowUnsavedMark(marked);
-    titleMarked_ = marked;
+    const UnsavedWork mark = TitleMark(seen_->work, saved_);
+    if (!(mark == titleMark_)) ShowUnsavedMark(mark);
+    titleMark_ = mark;
 }

@@ -2,9 +2,10 @@
 // Watches the main screen's work. A change that could lose something becomes
 // an undo step; after every change the session file holds the work when it
 // differs from what is saved (and is removed when it does not), and the
-// window title is marked while the list differs from the saved file. The
-// session file is written by a thread of its own; the work seen is shared
-// with it, never copied for it.
+// window title is marked while the list differs from the saved file or the
+// edited supply holds changes not reflected into the list. The session file
+// is written by a thread of its own; the work seen is shared with it, never
+// copied for it.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/session_file.h"
 #include "data/session_writer.h"
 #include "mainscene/undo_history.h"
+#include "shell/window_title.h"
 
 class WorkTracker {
 public:
@@ -42,6 +44,10 @@ public:
     bool TakeWriteFailure() { return writer_ && writer_->TakeWriteFailure(); }
     // Memory held by the undo and redo steps.
     size_t HistoryBytes() const { return history_.Bytes(); }
+    // True once after a change (a row change, a delete) dropped edits of the
+    // edited supply that were not reflected into the list; undo brings them
+    // back.
+    bool TakeDroppedEdit();
 
 private:
     // Makes the work one step away the work seen, when there is a step.
@@ -52,6 +58,7 @@ private:
     UndoHistory history_;
     std::shared_ptr<const SessionRecord> seen_ = std::make_shared<SessionRecord>();
     std::vector<CSupplyData> saved_;
-    bool titleMarked_ = false;
+    UnsavedWork titleMark_;
+    bool droppedEditUnreported_ = false;
     std::unique_ptr<SessionWriter> writer_;  // from Begin on
 };

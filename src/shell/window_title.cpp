@@ -3,6 +3,7 @@
 #include "bwk_build_info.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit_system.h"
+#include "shell/shift_jis_text.h"
 
 namespace {
 
@@ -14,4 +15,13 @@ std::string ProgramTitle() {
     return FormatString("%s - Ver %0.3f", kProgramName, kBwkVersionNumber);
 }
 
-void ShowUnsavedMark(bool unsaved) { kit::SetWindowTitle((unsaved ? "* " : "") + ProgramTitle()); }
+std::string MarkedTitle(UnsavedWork unsaved) {
+    if (!unsaved.Any()) return ProgramTitle();
+    std::string note;
+    if (unsaved.listUnsaved) note = ShiftJis("リスト未セーブ");
+    if (unsaved.listUnsaved && unsaved.editUnreflected) note += ", ";
+    if (unsaved.editUnreflected) note += ShiftJis("編集未反映");
+    return "* " + ProgramTitle() + " (" + note + ")";
+}
+
+void ShowUnsavedMark(UnsavedWork unsaved) { kit::SetWindowTitle(MarkedTitle(unsaved)); }

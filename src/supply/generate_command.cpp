@@ -2,27 +2,30 @@
 
 #include <boost/lexical_cast.hpp>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <chrono>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/card_catalogue.h"
 #include "shell/kit/kit_random.h"
-#include "shell/os/os.h"
+#include "supply/command_data_folder.h"
 #include "supply/generator.h"
 #include "supply/supply_output.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: bwk-supply-maker generate [--data-dir DIR] [--seed N] [--count K]\n"
-    "                                 [--no-rules] [--no-49-60] [--no-62-up]\n"
+    "usage: bwk-supply-maker generate [--data-dir DIR | --user-data] [--seed N]\n"
+    "                                 [--count K] [--no-rules] [--no-49-60] [--no-62-up]\n"
     "                                 [--lock SLOT=CARD]... [--names | --json]\n"
     "  --data-dir DIR    folder that holds Melodies/Note/CardDataMaster.csv\n"
-    "  --seed N          seed of the random source, 0 to 4294967295 (default: the time)\n"
+    "  --user-data       use the user's data folder (without either option: the\n"
+    "                    current folder when it holds the data, else this one)\n"
+    "  --seed N          seed of the random source, 0 to 4294967295 (default: a new\n"
+    "                    one at every run)\n"
     "  --count K         number of supplies to generate (default 1)\n"
     "  --no-rules        switch the composition rules off\n"
     "  --no-49-60        never draw the cards 49 to 60\n"
@@ -36,7 +39,7 @@ const char kUsage[] =
 enum class OutputForm { kNumbers, kNames, kJson };
 
 struct GenerateOptions {
-    std::optional<std::string> dataDirectory;
+    DataFolderOptions folder;
     OutputForm form = OutputForm::kNumbers;
     std::optional<unsigned int> seed;
     long count = 1;
@@ -58,11 +61,15 @@ std::optional<long long> ParseNumber(const std::string& text, long long low, lon
 // Applies --lock SLOT=CARD; the reason when it is refused, else empty.
 std::string ParseLock(const std::string& text, GenerateOptions& options) {
     const size_t equals = text.find('=');
-    const auto slot = ParseNumber(text.substr(0, equals), 1, 10);
+    const auto slot = ParseNumber(text.substr(0, equals), -32768, 32767);
     const auto card = equals == std::string::npos
                           ? std::nullopt
                           : ParseNumber(text.substr(equals + 1), -32768, 32767);
-    if (!slot || !card) return "bad value for --lock: " + text;
+    if (!slot || !card) return "bad value for --lock: " + text + " (SLOT=CARD)";
+    if (*slot < 1 || *slot > 10) return "--lock " + text + ": slots run from 1 to 10";
+    if (!IsSupplyCardNumber(static_cast<std::int32_t>(*card))) {
+        return "--lock " + text + ": " + NotSupplyCardReasonEnglish(static_cast<std::int32_t>(*card));
+    }
     if (options.switches.slotLock[*slot - 1]) {
         return "--lock " + text + ": slot " + std::to_string(*slot) + " is locked twice";
     }
@@ -82,7 +89,7 @@ std::string ApplyValueOption(const std::string& option, const std::string& value
                              GenerateOptions& options) {
     bool good = false;
     if (option == "--data-dir") {
-        options.dataDirectory = value;
+        options.folder.dataDirectory = value;
         good = !value.empty();
     } else if (option == "--seed") {
         const auto seed = ParseNumber(value, 0, 4294967295LL);
@@ -105,6 +112,8 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
         const std::string option = argv[at];
         if (option == "--no-rules") {
             options.switches.compositionRules = 0;
+        } else if (option == "--user-data") {
+            options.folder.userData = true;
         } else if (option == "--no-49-60") {
             options.switches.range49to60 = 0;
         } else if (option == "--no-62-up") {
@@ -131,6 +140,10 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
             return {};
         }
     }
+    if (options.folder.userData && options.folder.dataDirectory) {
+        std::cerr << "generate: --data-dir and --user-data exclude each other\n";
+        return {};
+    }
     return options;
 }
 
@@ -153,9 +166,18 @@ bool LockedCardsExist(const GenerateOptions& options) {
     return true;
 }
 
+// Differs from run to run, also for two runs within one clock tick: the
+// system's random source, mixed with a nanosecond clock in case that source
+// is weak.
+unsigned int UnpredictableSeed() {
+    std::random_device source;
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return source() ^ static_cast<unsigned int>(ticks) ^ static_cast<unsigned int>(ticks >> 32);
+}
+
 }  // namespace
 
-int RunGenerateCommand(int argc, char** argv) {
+int RunGenerateCommand(int argc, char** argv, const DataFolderChoice& choice) {
     for (int at = 1; at < argc; ++at) {
         if (std::string(argv[at]) == "--help" || std::string(argv[at]) == "-h") {
             std::cout << kUsage;
@@ -167,17 +189,12 @@ int RunGenerateCommand(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const os::Outcome entered =
-        options->dataDirectory ? os::ChangeDirectory(*options->dataDirectory) : os::Outcome{};
-    if (!entered) {
-        std::cerr << "generate: cannot open the data folder " << *options->dataDirectory << ": "
-                  << entered.reason << "\n"
-                  << kUsage;
-        return 2;
-    }
+    const int folderStatus =
+        EnterCommandDataFolder("generate", options->folder, choice, kNeedsCardMaster);
+    if (folderStatus != 0) return folderStatus;
     LoadCardCatalogue();
     if (!LockedCardsExist(*options)) return 2;
-    kit::SeedRandom(options->seed.value_or(static_cast<unsigned int>(std::time(nullptr))));
+    kit::SeedRandom(options->seed.value_or(UnpredictableSeed()));
     std::vector<CSupplyData> generated;
     for (long run = 0; run < options->count; ++run) {
         if (!GenerateSupply(options->supply, options->switches)) {

@@ -1,6 +1,5 @@
 #include "supply/list_command.h"
 
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 #include "data/card_catalogue.h"
 #include "data/supply_database.h"
 #include "shell/kit/kit_encoding.h"
-#include "shell/os/os.h"
+#include "supply/command_data_folder.h"
 #include "supply/supply_output.h"
 
 namespace {
@@ -17,13 +16,13 @@ namespace {
 const char kUsage[] =
     "usage: bwk-supply-maker list [--data-dir DIR | --user-data] [--json]\n"
     "  --data-dir DIR  folder that holds Baggage/Misc/SupplyDataBase.csv\n"
-    "  --user-data     use the user's data folder\n"
+    "  --user-data     use the user's data folder (without either option: the\n"
+    "                  current folder when it holds the data, else this one)\n"
     "  --json          print one JSON array of {\"name\", \"cards\": [{\"number\",\n"
     "                  \"name\", \"cost\"}, ...]} objects\n";
 
 struct ListOptions {
-    std::optional<std::string> dataDirectory;
-    bool userData = false;
+    DataFolderOptions folder;
     bool json = false;
 };
 
@@ -35,9 +34,9 @@ std::optional<ListOptions> ParseOptions(int argc, char** argv) {
         if (option == "--json") {
             options.json = true;
         } else if (option == "--user-data") {
-            options.userData = true;
+            options.folder.userData = true;
         } else if (option == "--data-dir" && at + 1 < argc && argv[at + 1][0] != '\0') {
-            options.dataDirectory = argv[++at];
+            options.folder.dataDirectory = argv[++at];
         } else if (option == "--data-dir") {
             std::cerr << "list: --data-dir needs a folder\n";
             return {};
@@ -46,7 +45,7 @@ std::optional<ListOptions> ParseOptions(int argc, char** argv) {
             return {};
         }
     }
-    if (options.userData && options.dataDirectory) {
+    if (options.folder.userData && options.folder.dataDirectory) {
         std::cerr << "list: --data-dir and --user-data exclude each other\n";
         return {};
     }
@@ -62,7 +61,7 @@ void PrintLines(const std::vector<CSupplyData>& supplies) {
 
 }  // namespace
 
-int RunListCommand(int argc, char** argv, ChangeToUserDataFunction changeToUserData) {
+int RunListCommand(int argc, char** argv, const DataFolderChoice& choice) {
     for (int at = 1; at < argc; ++at) {
         if (std::string(argv[at]) == "--help" || std::string(argv[at]) == "-h") {
             std::cout << kUsage;
@@ -74,14 +73,9 @@ int RunListCommand(int argc, char** argv, ChangeToUserDataFunction changeToUserD
         std::cerr << kUsage;
         return 2;
     }
-    const os::Outcome entered =
-        options->dataDirectory ? os::ChangeDirectory(*options->dataDirectory) : os::Outcome{};
-    if (!entered) {
-        std::cerr << "list: cannot open the data folder " << *options->dataDirectory << ": "
-                  << entered.reason << "\n";
-        return 2;
-    }
-    if (options->userData && !changeToUserData()) return 1;
+    const unsigned needs = kNeedsSupplyDataBase | (options->json ? kNeedsCardMaster : 0u);
+    const int folderStatus = EnterCommandDataFolder("list", options->folder, choice, needs);
+    if (folderStatus != 0) return folderStatus;
     std::vector<CSupplyData> supplies;
     const SupplyListEnd end = LoadSupplyDataBase(supplies);
     if (end.Early()) std::cerr << "list: " << kit::Cp932ToUtf8(SupplyListEndWarning(end)) << "\n";

@@ -88,6 +88,7 @@ ParsedSupplyText TakeCards(const std::vector<int>& numbers) {
                        : Refuse(FormatString(ShiftJisFormat("カード%dはカード一覧にありません"),
                                              numbers[slot]));
         }
+        if (!IsSupplyCardNumber(numbers[slot])) return Refuse(NotSupplyCardReason(numbers[slot]));
         if (std::count(numbers.begin(), numbers.end(), numbers[slot]) > 1) {
             return Refuse(FormatString(ShiftJisFormat("カード%dが2回あります"), numbers[slot]));
         }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_key_input.h"
 #include "shell/shift_jis_text.h"
 #include "shell/kit/kit_system.h"
+#include "parameter_names.h"
 #include "user_session.h"
 
 namespace {
@@ -158,21 +160,72 @@ TEST_F(UndoRedoTest, ZAloneIsNoUndo) {
     EXPECT_EQ(user.Work(), generated);
 }
 
-TEST_F(UndoRedoTest, TheTitleIsMarkedWhileTheListDiffersFromTheSavedFile) {
+TEST_F(UndoRedoTest, TheTitleIsMarkedWhileTheListOrTheEditIsNotKeptAndSaysWhich) {
     const std::string title = kit::GetWindowTitle();
     ASSERT_EQ(title.rfind("BRIARWICK Supply Maker", 0), 0u);
+    const std::string listUnsaved = "* " + title + ShiftJis(" (リスト未セーブ)");
+    const std::string editUnreflected = "* " + title + ShiftJis(" (編集未反映)");
+    const std::string both = "* " + title + ShiftJis(" (リスト未セーブ, 編集未反映)");
     user.Click(kGenerate);
-    EXPECT_EQ(kit::GetWindowTitle(), title) << "an edit not reflected leaves the file as it is";
+    EXPECT_EQ(kit::GetWindowTitle(), editUnreflected);
     user.Click(kReflect);
-    EXPECT_EQ(kit::GetWindowTitle(), "* " + title);
+    EXPECT_EQ(kit::GetWindowTitle(), listUnsaved);
+    user.PressWithCtrl(kit::kKeyZ);
+    EXPECT_EQ(kit::GetWindowTitle(), editUnreflected);
     user.PressWithCtrl(kit::kKeyZ);
     EXPECT_EQ(kit::GetWindowTitle(), title);
     user.PressWithCtrl(kit::kKeyY);
-    EXPECT_EQ(kit::GetWindowTitle(), "* " + title);
+    user.PressWithCtrl(kit::kKeyY);
+    EXPECT_EQ(kit::GetWindowTitle(), listUnsaved);
+    user.Click(kGenerate);
+    EXPECT_EQ(kit::GetWindowTitle(), both);
+    user.Click(kSave);
+    EXPECT_EQ(kit::GetWindowTitle(), editUnreflected) << "a save keeps the list, not the edit";
+    user.Click(kReflect);
     user.Click(kSave);
     EXPECT_EQ(kit::GetWindowTitle(), title);
     user.PressWithCtrl(kit::kKeyZ);
-    EXPECT_EQ(kit::GetWindowTitle(), "* " + title) << "undo past the save differs from the file";
+    EXPECT_EQ(kit::GetWindowTitle(), both) << "undo past the save differs from the file";
 }
+
+const std::string kDropped =
+    ShiftJis("反映していない編集を破棄しました。「元に戻す」(Ctrl+Z)で戻せます");
+
+struct DropCase {
+    const char* name;
+    std::function<void(UserSession&)> change;
+    bool drops;
+};
+
+void PrintTo(const DropCase& row, std::ostream* out) { *out << row.name; }
+
+class DroppedEditTest : public UndoRedoTest, public ::testing::WithParamInterface<DropCase> {};
+
+// After an edit not reflected, each change says whether it dropped the
+// edit; undo brings a dropped edit back.
+TEST_P(DroppedEditTest, ARowChangeThatDropsAnEditSaysSoAndUndoBringsItBack) {
+    user.Click(kGenerate);
+    const WorkState edited = user.Work();
+    GetParam().change(user);
+    if (!GetParam().drops) {
+        EXPECT_NE(user.scene().noticeText, kDropped);
+        return;
+    }
+    EXPECT_EQ(user.scene().noticeText, kDropped);
+    EXPECT_GT(user.scene().noticeTimer, 0);
+    user.PressWithCtrl(kit::kKeyZ);
+    EXPECT_EQ(user.Work(), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DroppedEditTest,
+    ::testing::Values(DropCase{"ClickOnAnotherRow", [](UserSession& u) { u.Click(Row(2)); }, true},
+                      DropCase{"DownKey", [](UserSession& u) { u.Press(kit::kKeyDown); }, true},
+                      DropCase{"Delete", [](UserSession& u) { u.Click(kDelete); }, true},
+                      DropCase{"Reflect", [](UserSession& u) { u.Click(kReflect); }, false},
+                      DropCase{"Add", [](UserSession& u) { u.Click(kNew); }, false},
+                      DropCase{"ClickOnTheSameRowReloadsIt",
+                               [](UserSession& u) { u.Click(Row(0)); }, true}),
+    RowName());
 
 }  // namespace

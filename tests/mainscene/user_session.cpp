@@ -89,12 +89,10 @@ bool UserSession::PickCard(int slot, int number) {
     auto& cards = static_cast<sqmain::CCardlist&>(*scene().rootObject->children.at(kCardListKey));
     for (size_t position = 0; position < cards.pickerCards.size(); ++position) {
         if (cards.pickerCards[position]->number != number) continue;
-        // The picker's cards sit 45 pixels apart from x = 223, moved by the
-        // scroll; the band ends at 686, past which the mouse would scroll.
-        const int x =
-            static_cast<int>(223 + 45 * static_cast<double>(position) + cards.scrollX + 5);
-        if (x <= 210 || x >= 686) return false;
-        program().ClickAt(x, StripSlot(slot).y);  // puts the card and closes the picker
+        // Scrolled as the wheel would, the card sits right under the slot,
+        // inside the strip, where a click picks it.
+        cards.scrollX = 45.0 * (slot - static_cast<int>(position));
+        program().ClickAt(StripSlot(slot).x, StripSlot(slot).y);  // puts it and closes
         return true;
     }
     return false;

@@ -20,7 +20,8 @@
 namespace {
 
 CommandResult Generate(const std::vector<std::string>& arguments) {
-    return RunCommand(RunGenerateCommand, "generate", arguments);
+    return RunCommand([](int argc, char** argv) { return RunGenerateCommand(argc, argv); },
+                      "generate", arguments);
 }
 
 std::vector<std::vector<int>> Lines(const std::string& out) {
@@ -53,6 +54,16 @@ TEST_F(GenerateCommandTest, PrintsOneLineOfTenCardsPerRun) {
     ASSERT_EQ(lines.size(), 3u);
     for (const auto& line : lines) EXPECT_EQ(line.size(), 10u);
     EXPECT_EQ(result.out.find("  "), std::string::npos);
+}
+
+// Two runs within one second (here, at once) without --seed.
+TEST_F(GenerateCommandTest, RunsWithoutASeedDifferEvenWithinOneSecond) {
+    const CommandResult first = Generate({"--count", "5"});
+    const CommandResult second = Generate({"--count", "5"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(first.out, second.out);
+    EXPECT_EQ(first.err + second.err, "");
 }
 
 TEST_F(GenerateCommandTest, SameSeedGivesWhatTheGeneratorGives) {
@@ -104,7 +115,7 @@ TEST_F(GenerateCommandTest, BadArgumentsGiveUsageAndStatus2) {
         {"--seed", "x"},       {"--seed", "-1"},  {"--seed", "4294967296"},
         {"--count", "two"},    {"--count", "-3"}, {"--lock", "0=20"},
         {"--lock", "11=20"},   {"--lock", "3"},   {"--lock", "3=x"},
-        {"--lock", "3=40000"}, {"--lock", "=20"}, {"--data-dir", "/nonexistent/bwk"}};
+        {"--lock", "3=40000"}, {"--lock", "=20"}};
     for (const auto& arguments : cases) {
         const CommandResult result = Generate(arguments);
         EXPECT_EQ(result.status, 2) << arguments[0];
@@ -149,8 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
         LockRefusal{"CardBeyondTheCatalogue", {"--lock", "5=81"},
                     "card 81 is not in the card catalogue"},
         LockRefusal{"CardZero", {"--lock", "2=20", "--lock", "10=0"},
-                    "card 0 is not in the card catalogue"},
-        LockRefusal{"NegativeCard", {"--lock", "1=-3"}, "card -3 is not in the card catalogue"}),
+                    "--lock 10=0: card 0 is not a supply card (supplies hold the cards from 18 "
+                    "up, except 48 and 61)"},
+        LockRefusal{"NegativeCard", {"--lock", "1=-3"}, "card -3 is not a supply card"},
+        LockRefusal{"BasicCard", {"--lock", "3=1"}, "card 1 is not a supply card"},
+        LockRefusal{"LastBasicCard", {"--lock", "3=17"}, "card 17 is not a supply card"},
+        LockRefusal{"Card48", {"--lock", "3=48"}, "card 48 is not a supply card"},
+        LockRefusal{"Card61", {"--lock", "3=61"}, "card 61 is not a supply card"},
+        LockRefusal{"SlotBeyondTen", {"--lock", "11=20"}, "--lock 11=20: slots run from 1 to 10"},
+        LockRefusal{"SlotZero", {"--lock", "0=20"}, "--lock 0=20: slots run from 1 to 10"}),
     RowName());
 
 TEST_F(GenerateCommandTest, NamesFollowTheNumbersInUtf8) {

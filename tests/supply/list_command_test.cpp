@@ -24,7 +24,12 @@ bool RefuseUserData() {
 
 CommandResult List(const std::vector<std::string>& arguments) {
     return RunCommand(
-        [](int argc, char** argv) { return RunListCommand(argc, argv, RefuseUserData); }, "list",
+        [](int argc, char** argv) {
+            DataFolderChoice choice;
+            choice.enterUserData = RefuseUserData;
+            return RunListCommand(argc, argv, choice);
+        },
+        "list",
         arguments);
 }
 

@@ -12,12 +12,13 @@
 
 namespace {
 
-// The catalogue: cards 1 to 40 named "Card1" ... and card 12 with a
-// Japanese name holding a full-width digit.
+// The catalogue: cards 1 to 80 named "Card1" ... and card 30 with a
+// Japanese name holding a full-width digit. Supplies hold the cards from 18
+// up, except 48 and 61.
 void FillCatalogue() {
-    FillSampleCatalogue(40);
+    FillSampleCatalogue(80);
     for (const auto& [number, card] : cardCatalogue) card->name = "Card" + std::to_string(number);
-    cardCatalogue[12]->name = ShiftJis(u8"第２の鐘");
+    cardCatalogue[30]->name = ShiftJis(u8"第２の鐘");
 }
 
 class SupplyTextTest : public testing::Test {
@@ -27,21 +28,21 @@ protected:
 };
 
 TEST_F(SupplyTextTest, WrittenFormHasNameSlotLinesAndNumbers) {
-    CSupplyData supply = Supply(ShiftJis(u8"朝市"), 8);
+    CSupplyData supply = Supply(ShiftJis(u8"朝市"), 22);
     supply.cards[9] = 99;
     EXPECT_EQ(FormatSupplyText(supply),
-              u8"朝市\n008 Card8 5\n009 Card9 6\n010 Card10 2\n011 Card11 3\n"
-              u8"012 第２の鐘 4\n013 Card13 5\n014 Card14 6\n015 Card15 2\n016 Card16 3\n"
-              u8"099 ? ?\n8 9 10 11 12 13 14 15 16 99\n");
+              u8"朝市\n022 Card22 4\n023 Card23 5\n024 Card24 6\n025 Card25 2\n"
+              u8"026 Card26 3\n027 Card27 4\n028 Card28 5\n029 Card29 6\n030 第２の鐘 2\n"
+              u8"099 ? ?\n22 23 24 25 26 27 28 29 30 99\n");
 }
 
 TEST_F(SupplyTextTest, WrittenFormReadsBackWithItsName) {
-    const CSupplyData supply = Supply(ShiftJis(u8"朝市, 二"), 11);
+    const CSupplyData supply = Supply(ShiftJis(u8"朝市, 二"), 21);
     const ParsedSupplyText parsed = ParseSupplyText(FormatSupplyText(supply));
     ASSERT_TRUE(parsed.ok) << kit::Cp932ToUtf8(parsed.refusal);
     EXPECT_TRUE(parsed.hasName);
     EXPECT_EQ(parsed.supply.name, MakeStorableSupplyName(supply.name));
-    EXPECT_EQ(parsed.supply, Supply(parsed.supply.name, 11));
+    EXPECT_EQ(parsed.supply, Supply(parsed.supply.name, 21));
 }
 
 struct PasteCase {
@@ -77,35 +78,52 @@ TEST_P(PasteTextTest, ReadsOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteTextTest,
     testing::Values(
-        PasteCase{"NumbersWithSpaces", "1 2 3 4 5 6 7 8 9 10", 1, nullptr, ""},
-        PasteCase{"NumbersWithCommasAndTabs", "  3,4, 5\t6,,7 8\t9 10 11 12 \r\n", 3, nullptr, ""},
+        PasteCase{"NumbersWithSpaces", "21 22 23 24 25 26 27 28 29 30", 21, nullptr, ""},
+        PasteCase{"NumbersWithCommasAndTabs", "  23,24, 25\t26,,27 28\t29 30 31 32 \r\n", 23,
+                  nullptr, ""},
         PasteCase{"FullWidthDigitsAndSpaces", u8"２０　２１ ２２ 23 24 25 26 27 28 29", 20, nullptr,
                   ""},
-        PasteCase{"NameLineBeforeNumbers", "My pick\r\n\r\n5 6 7 8 9 10 11 12 13 14\r\n", 5,
-                  "My pick", ""},
+        PasteCase{"NameLineBeforeNumbers", "My pick\r\n\r\n25 26 27 28 29 30 31 32 33 34\r\n",
+                  25, "My pick", ""},
         PasteCase{"OnlyTheLastLineCounts", "Old: 1 2 3\nnote\n30 31 32 33 34 35 36 37 38 39", 30,
                   "Old: 1 2 3", ""},
         PasteCase{"TenNamesOnePerLine",
-                  u8" Card2\nCard3\nCard4\nCard5 \n\nCard6\nCard7\nCard8\nCard9\nCard10\nCard11", 2,
-                  nullptr, ""},
+                  u8" Card32\nCard33\nCard34\nCard35 \n\nCard36\nCard37\nCard38\nCard39\nCard40\n"
+                  u8"Card41",
+                  32, nullptr, ""},
         PasteCase{"NameAndTenNames",
-                  u8"Bells\nCard3\nCard4\nCard5\nCard6\nCard7\nCard8\nCard9\nCard10\nCard11\n"
-                  u8"第2の鐘",
-                  3, "Bells", ""},
-        PasteCase{"NineNumbers", "1 2 3 4 5 6 7 8 9", 0, nullptr, u8"10個ではありません（9個）"},
-        PasteCase{"ElevenNumbers", "1 2 3 4 5 6 7 8 9 10 11", 0, nullptr, u8"（11個）"},
-        PasteCase{"CardNotInTheCatalogue", "1 2 3 4 5 6 7 8 9 41", 0, nullptr,
-                  u8"カード41はカード一覧にありません"},
-        PasteCase{"CardZero", "0 2 3 4 5 6 7 8 9 10", 0, nullptr, u8"カード0は"},
-        PasteCase{"HugeNumber", "1 2 3 4 5 6 7 8 9 99999999999", 0, nullptr, u8"大きすぎます"},
-        PasteCase{"SameCardTwice", "1 2 3 4 5 6 7 8 9 1", 0, nullptr, u8"カード1が2回あります"},
+                  u8"Bells\nCard21\nCard22\nCard23\nCard24\nCard25\nCard26\nCard27\nCard28\n"
+                  u8"Card29\n第2の鐘",
+                  21, "Bells", ""},
+        PasteCase{"NineNumbers", "21 22 23 24 25 26 27 28 29", 0, nullptr,
+                  u8"10個ではありません（9個）"},
+        PasteCase{"ElevenNumbers", "21 22 23 24 25 26 27 28 29 30 31", 0, nullptr, u8"（11個）"},
+        PasteCase{"CardNotInTheCatalogue", "21 22 23 24 25 26 27 28 29 81", 0, nullptr,
+                  u8"カード81はカード一覧にありません"},
+        PasteCase{"CardZero", "0 22 23 24 25 26 27 28 29 30", 0, nullptr, u8"カード0は"},
+        PasteCase{"BasicCard", "1 22 23 24 25 26 27 28 29 30", 0, nullptr,
+                  u8"カード1はサプライに入りません（サプライのカードは18番から、48と61を除く）"},
+        PasteCase{"LastBasicCardByName",
+                  "Card17\nCard22\nCard23\nCard24\nCard25\nCard26\nCard27\nCard28\nCard29\n"
+                  "Card31",
+                  0, nullptr, u8"カード17はサプライに入りません"},
+        PasteCase{"Card48", "21 22 23 24 25 26 27 28 29 48", 0, nullptr,
+                  u8"カード48はサプライに入りません"},
+        PasteCase{"Card61", "61 22 23 24 25 26 27 28 29 30", 0, nullptr,
+                  u8"カード61はサプライに入りません"},
+        PasteCase{"HugeNumber", "21 22 23 24 25 26 27 28 29 99999999999", 0, nullptr,
+                  u8"大きすぎます"},
+        PasteCase{"SameCardTwice", "21 22 23 24 25 26 27 28 29 21", 0, nullptr,
+                  u8"カード21が2回あります"},
         PasteCase{"UnknownName",
-                  "Card1\nCard2\nCard3\nCard4\nCard5\nCard6\nCard7\nCard8\nCard9\nNobody", 0,
-                  nullptr, u8"「Nobody」という名前のカードはありません"},
+                  "Card21\nCard22\nCard23\nCard24\nCard25\nCard26\nCard27\nCard28\nCard29\n"
+                  "Nobody",
+                  0, nullptr, u8"「Nobody」という名前のカードはありません"},
         PasteCase{"SameNameTwice",
-                  "Card1\nCard2\nCard3\nCard4\nCard5\nCard6\nCard7\nCard8\nCard9\nCard1", 0,
-                  nullptr, u8"カード1が2回あります"},
-        PasteCase{"NegativeNumberIsNotANumberLine", "1 2 3 4 5 6 7 8 9 -10", 0, nullptr,
+                  "Card21\nCard22\nCard23\nCard24\nCard25\nCard26\nCard27\nCard28\nCard29\n"
+                  "Card21",
+                  0, nullptr, u8"カード21が2回あります"},
+        PasteCase{"NegativeNumberIsNotANumberLine", "21 22 23 24 25 26 27 28 29 -30", 0, nullptr,
                   u8"見つかりません"},
         PasteCase{"ProseOnly", "hello world", 0, nullptr, u8"見つかりません"},
         PasteCase{"Empty", " \n\t\n", 0, nullptr, u8"テキストがありません"}),

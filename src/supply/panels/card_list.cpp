@@ -84,7 +84,7 @@ int32_t CCardlist::Update() {
 
 void CCardlist::BuildPickerCards() {
     for (int number = kFirstPickerCard; number <= cardCount(); ++number) {
-        if (number == 48 || number == 61) continue;
+        if (!IsSupplyCardNumber(number)) continue;
         boost::shared_ptr<CCardData> card = FindCard(number);
         if (card) pickerCards.push_back(card);
     }
@@ -139,14 +139,15 @@ void CCardlist::UpdateOpen() {
     const CInputManager& input = Input();
     if (mouseMoved) keyHighlight = false;
     if (!input.inputBlocked) UpdateSearch();
+    bool clickTaken = false;
     if (bandTop < input.mouseY && input.mouseY < bandBottom) {
-        UpdateOpenBand();
+        clickTaken = UpdateOpenBand();
     } else if (keyHighlight && hoverCard >= 0) {
         RaisePreviewFade();
     } else {
         LowerPreviewFade();
     }
-    if (input.inputBlocked || HandlePickerKeys()) return;
+    if (input.inputBlocked || HandlePickerKeys() || clickTaken) return;
     if (input.leftClicked && StrictlyInside(input.mouseX, input.mouseY, kToggleLeft, kToggleTop,
                                             kToggleRight, kToggleBottom)) {
         ToggleSortMode();
@@ -160,8 +161,10 @@ void CCardlist::UpdateOpen() {
 }
 
 // The mouse in the band scrolls, highlights the card under it, and a click
-// puts that card.
-void CCardlist::UpdateOpenBand() {
+// puts that card. A click on a place of the strip without a card, or on the
+// band's border beside the strip, does nothing: the result says so, and the
+// picker stays open.
+bool CCardlist::UpdateOpenBand() {
     const CInputManager& input = Input();
     const int32_t count = static_cast<int32_t>(shownCards.size());
     const double lowest = bandRight - kCardPitch * count - bandLeft - kCardHalfWidth;
@@ -181,19 +184,21 @@ void CCardlist::UpdateOpenBand() {
     if (!keyHighlight) hoverCard = CardUnderMouse();
     if (hoverCard >= 0) RaisePreviewFade();
 
-    if (input.inputBlocked || !input.leftClicked) return;
+    if (input.inputBlocked || !input.leftClicked) return false;
     const int32_t clicked = CardUnderMouse();
-    if (clicked >= 0 && hoverSlot >= 0 && hoverSlot < kSlotCount) {
+    if (clicked < 0) return bandLeft <= input.mouseX && input.mouseX <= bandRight;
+    if (hoverSlot >= 0 && hoverSlot < kSlotCount) {
         scene->PutCard(hoverSlot, shownCards[clicked]->number);
     }
+    return false;
 }
 
 int32_t CCardlist::CardUnderMouse() const {
-    const int32_t count = static_cast<int32_t>(shownCards.size());
-    int32_t position = static_cast<int32_t>((Input().mouseX - scrollX - kStripLeft) / kCardPitch);
-    if (position < 0) position = 0;
-    if (position > count - 1) position = count - 1;
-    return position;
+    const int mouseX = Input().mouseX;
+    if (mouseX < kStripLeft || mouseX >= kStripRight) return -1;
+    const double position = std::floor((mouseX - scrollX - kStripLeft) / kCardPitch);
+    if (position < 0.0 || position >= static_cast<double>(shownCards.size())) return -1;
+    return static_cast<int32_t>(position);
 }
 
 void CCardlist::ToggleSortMode() {
@@ -247,7 +252,11 @@ void CCardlist::DrawPicker(double t) const {
     DrawBaseImage(kImageFirstOrderLabel + sortMode, static_cast<int>(200 + 103 * slide), 218);
 
     kit::SetDrawArea(kStripLeft, kStripTop, kStripRight, kStripBottom);
-    if (!searchText.empty()) DrawSearchBackdrop();
+    if (searchText.empty()) {
+        DrawEmptyPlaces();
+    } else {
+        DrawSearchBackdrop();
+    }
     for (size_t position = 0; position < shownCards.size(); ++position) {
         const double x = kCardPitch * static_cast<double>(position) + scrollX + kSlotCentreX;
         if (x < -kCardHalfWidth || x > 1024 + kCardHalfWidth) continue;

@@ -59,11 +59,12 @@ private:
     void SortPickerCards();
     void UpdateClosed();
     void UpdateOpen();
-    void UpdateOpenBand();
+    bool UpdateOpenBand();
     void ToggleSortMode();
     void RaisePreviewFade();
     void LowerPreviewFade();
-    // The clamped position in shownCards under the mouse; -1 when empty.
+    // The position in shownCards of the card under the mouse; -1 over a
+    // place of the strip without a card and beside the strip.
     int32_t CardUnderMouse() const;
 
     // The search and the keys (card_list_search.cpp).
@@ -90,6 +91,9 @@ private:
     void DrawSearchField() const;
     // Hides the supply's own cards behind the cards a search found.
     void DrawSearchBackdrop() const;
+    // Gives the places left of the first card and right of the last the
+    // picker's backdrop, so that the strip's own cards do not show there.
+    void DrawEmptyPlaces() const;
     void DrawNoMatch() const;
 
     void DrawStrip() const;

@@ -202,6 +202,20 @@ void CCardlist::DrawSearchBackdrop() const {
                  true);
 }
 
+void CCardlist::DrawEmptyPlaces() const {
+    const double firstLeft = kStripLeft + scrollX;
+    const double lastRight = firstLeft + kCardPitch * static_cast<double>(shownCards.size());
+    const uint32_t backdrop = kit::MakeColour(52, 60, 100);
+    if (firstLeft > kStripLeft) {
+        kit::DrawBox(kStripLeft, kStripTop, static_cast<int>(firstLeft) + 1, kStripBottom,
+                     backdrop, true);
+    }
+    if (lastRight < kStripRight) {
+        kit::DrawBox(static_cast<int>(lastRight), kStripTop, kStripRight, kStripBottom, backdrop,
+                     true);
+    }
+}
+
 void CCardlist::DrawNoMatch() const {
     DrawFormatText((kStripLeft + kStripRight) / 2, kStripCentreY - 8, White(),
                    kit::MakeColour(48, 34, 100), ImageManager().largeFont, kAlignCentre, "%s",

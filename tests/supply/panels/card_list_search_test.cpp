@@ -205,4 +205,46 @@ TEST_F(PickerSearchTest, ANameEntryOverThePickerTakesTheKeysUntilItEnds) {
     EXPECT_EQ(Shown(), (std::vector<int>{57}));
 }
 
+// The two cards found fill the first two places; the places right of them
+// are empty: the mouse there highlights nothing, so neither Enter nor a click
+// puts a card, and the arrows bring the highlight back to a card found.
+TEST_F(PickerSearchTest, PlacesRightOfTheCardsFoundTakeNoPickByKeyOrClick) {
+    OpenPicker(3);
+    Type("SPIN");
+    ASSERT_EQ(Shown(), (std::vector<int>{19, 62}));
+    app->MoveMouse(SlotCentreX(4), kStripY);
+    app->Step();
+    EXPECT_EQ(Highlighted(), -1);
+    Press(kit::kKeyEnter);
+    app->ClickAt(SlotCentreX(4), kStripY);
+    EXPECT_EQ(picker->state, CCardlist::kPickerOpen);
+    EXPECT_FALSE(scene().edited);
+    Press(kit::kKeyRight);
+    Press(kit::kKeyRight);
+    Press(kit::kKeyRight);
+    EXPECT_EQ(Highlighted(), 62);
+    Press(kit::kKeyEnter);
+    EXPECT_EQ(Cards()[3], 62);
+}
+
+// The case that was reported: 21 in the sixth slot leaves two empty places
+// left of 18, where the strip's own cards showed and a click put 18.
+TEST_F(PickerSearchTest, PlacesLeftOfTheFirstCardTakeNoPickByKeyOrClick) {
+    scene().editSupply.cards[5] = 21;
+    scene().editSupply.cards[3] = 23;
+    OpenPicker(5);
+    EXPECT_EQ(Highlighted(), 21);
+    app->MoveMouse(SlotCentreX(1), kStripY);
+    app->Step();
+    EXPECT_EQ(Highlighted(), -1);
+    Press(kit::kKeyEnter);
+    app->ClickAt(SlotCentreX(1), kStripY);
+    EXPECT_EQ(picker->state, CCardlist::kPickerOpen);
+    EXPECT_EQ(Cards()[5], 21);
+    Press(kit::kKeyLeft);
+    EXPECT_EQ(Highlighted(), 18);
+    Press(kit::kKeyLeft);
+    EXPECT_EQ(Highlighted(), 18);
+}
+
 }  // namespace

@@ -337,21 +337,73 @@ TEST_F(CardlistTest, PickingACardOfAnotherSlotExchangesTheTwo) {
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
-TEST_F(CardlistTest, ClickLeftOfTheStripInTheBandPutsTheClampedPosition) {
-    OpenPickerOnSlot(0);  // card 20 at position 2 under slot 0
-    Run({100, 100}, 1);   // leave the band
-    panel->scrollX = 0.0;
-    ClickAt(215, kStripY);
-    EXPECT_EQ(scene.editSupply.cards[0], 18);
+// The picker's empty places: left of its first card when a card near the
+// start of the order sits under a late slot, right of its last card when a
+// card near the end sits under an early slot, and the band's border beside
+// the strip. The mouse there highlights nothing, a click there does nothing
+// (no card, and the picker stays open), and the strip's own cards do not
+// show through.
+struct EmptyPlaceCase {
+    const char* name;
+    int slot;        // the picker opens on it
+    int card;        // the slot's card, which then sits under the slot
+    int mouseX;      // in the band
+};
+
+void PrintTo(const EmptyPlaceCase& row, std::ostream* out) { *out << row.name; }
+
+class CardlistEmptyPlaceTest : public CardlistTest,
+                               public ::testing::WithParamInterface<EmptyPlaceCase> {};
+
+TEST_P(CardlistEmptyPlaceTest, HighlightsNothingAndAClickDoesNothing) {
+    const EmptyPlaceCase& row = GetParam();
+    scene.editSupply.cards[row.slot] = row.card;
+    OpenPickerOnSlot(row.slot);
+    Run({row.mouseX, kStripY});
+    EXPECT_EQ(panel->hoverCard, -1);
+    const std::vector<int> before = Cards();
+    ClickAt(row.mouseX, kStripY);
+    EXPECT_EQ(panel->state, CCardlist::kPickerOpen);
+    EXPECT_EQ(Cards(), before);
+    EXPECT_FALSE(scene.edited);
 }
 
-TEST_F(CardlistTest, ClickRightOfTheStripInTheBandPutsTheClampedPosition) {
+INSTANTIATE_TEST_SUITE_P(
+    Places, CardlistEmptyPlaceTest,
+    ::testing::Values(EmptyPlaceCase{"LeftOfTheFirstCard", 5, 18, SlotCentreX(2)},
+                      EmptyPlaceCase{"RightBeforeTheFirstCard", 5, 18, SlotCentreX(4) + 20},
+                      EmptyPlaceCase{"RightOfTheLastCard", 0, 80, SlotCentreX(7)},
+                      EmptyPlaceCase{"RightAfterTheLastCard", 0, 80, SlotCentreX(1) - 20},
+                      EmptyPlaceCase{"BandBorderLeftOfTheStrip", 0, 20, 215},
+                      EmptyPlaceCase{"BandBorderRightOfTheStrip", 0, 20, 680}),
+    RowName());
+
+TEST_F(CardlistTest, EmptyPlacesShowThePickersBackdropAndCardsTheirPictures) {
+    scene.editSupply.cards[5] = 18;  // 18 under slot 5: five empty places to its left
+    OpenPickerOnSlot(5);
+    Run({100, 100}, 12);  // fully faded in
+    DrawFrame();
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Pixel(SlotCentreX(slot), kStripY), kit::MakeColour(52, 60, 100));
+    }
+    EXPECT_NE(Pixel(SlotCentreX(5), kStripY), kit::MakeColour(52, 60, 100));
+}
+
+TEST_F(CardlistTest, CardsBesideTheEmptyPlacesArePutAsUsual) {
+    scene.editSupply.cards[5] = 18;
+    OpenPickerOnSlot(5);
+    ClickAt(SlotCentreX(6), kStripY);  // card 19, right of 18
+    EXPECT_EQ(panel->state, CCardlist::kClosed);
+    EXPECT_EQ(scene.editSupply.cards[5], 19);
+}
+
+TEST_F(CardlistTest, AClickInTheBandsRowOutsideTheBandClosesWithoutAChange) {
     OpenPickerOnSlot(0);
-    Run({100, 100});
-    panel->scrollX = 0.0;
-    ClickAt(680, kStripY);  // (680 - 223) / 45 = 10.2: position 10, card 28
-    EXPECT_EQ(scene.editSupply.cards[0], 28);
-    EXPECT_EQ(scene.editSupply.cards[8], 20);  // exchanged
+    const std::vector<int> before = Cards();
+    ClickAt(100, kStripY);
+    EXPECT_EQ(panel->state, CCardlist::kClosed);
+    EXPECT_EQ(Cards(), before);
 }
 
 struct CloseCase {
@@ -442,20 +494,21 @@ TEST_F(CardlistTest, LeftEdgeLeavesAPositiveScrollAlone) {
     EXPECT_EQ(panel->scrollX, 180.0);
 }
 
-TEST_F(CardlistTest, HoverCardIsClampedToThePicker) {
+TEST_F(CardlistTest, HoverCardFollowsTheMouseToTheLastCard) {
     OpenPickerOnSlot(0);
     Run({100, 100});
     panel->scrollX = 0.0;
-    Run({215, kStripY});
+    Run({SlotCentreX(0), kStripY});
     EXPECT_EQ(panel->hoverCard, 0);
     panel->scrollX = 454 - 45 * 61;
-    Run({685, kStripY});
+    Run({SlotCentreX(9), kStripY});
     EXPECT_EQ(panel->hoverCard, 60);
 }
 
 // ---- Odd catalogues and supplies ------------------------------------------
 
-TEST_F(CardlistTest, EmptyPickerPutsNothingAndStillCloses) {
+// Every place of an empty picker is an empty place.
+TEST_F(CardlistTest, EmptyPickerPutsNothingAndClosesOnARightClick) {
     FillSampleCatalogue(17);
     OpenPickerOnSlot(1);
     ASSERT_TRUE(panel->pickerCards.empty());
@@ -463,6 +516,8 @@ TEST_F(CardlistTest, EmptyPickerPutsNothingAndStillCloses) {
     EXPECT_EQ(panel->hoverCard, -1);
     DrawFrame();
     ClickAt(400, kStripY);
+    EXPECT_EQ(panel->state, CCardlist::kPickerOpen);
+    Run({400, kStripY, false, true});
     EXPECT_EQ(panel->state, CCardlist::kClosed);
     EXPECT_FALSE(scene.edited);
 }
