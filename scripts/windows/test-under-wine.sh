@@ -16,4 +16,7 @@ trap cleanup EXIT
 # The server first, kept alive (-p) until cleanup ends it; then the prefix.
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+# Wine has no Japanese system font: Debian's VL Gothic stands in for the
+# MS Gothic that Windows keeps in its fonts folder, for the text fallback.
+cp /usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf "$WINEPREFIX/drive_c/windows/Fonts/msgothic.ttc"
 ctest --test-dir "$out" --output-on-failure --timeout 300 "$@"

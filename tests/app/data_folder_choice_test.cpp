@@ -15,6 +15,7 @@
 #include "run_command.h"
 #include "scoped_data_folder.h"
 #include "scoped_environment.h"
+#include "error_output.h"
 
 namespace fs = std::filesystem;
 
@@ -70,8 +71,8 @@ protected:
         CommandArguments command("bwk-supply-maker", arguments);
         EXPECT_EXIT(std::exit(RunCommandLine(command.argc(), command.argv())),
                     testing::ExitedWithCode(255),
-                    "ERROR: " + std::string(u8"データが見つかりません") + "(.|\n)*" + folderTried +
-                        "\n(.|\n)*--data-dir(.|\n)*--user-data");
+                    ErrorOutputMatches("ERROR: " + std::string(u8"データが見つかりません") + "(.|\n)*" +
+                                       RegexLiteral(folderTried) + "\n(.|\n)*--data-dir(.|\n)*--user-data"));
     }
     ScopedDataFolder folder;
 };

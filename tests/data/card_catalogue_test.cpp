@@ -5,6 +5,7 @@
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/shift_jis_text.h"
+#include "error_output.h"
 
 namespace {
 
@@ -113,8 +114,8 @@ TEST_F(CardCatalogueTest, FileWithoutACardEndsTheProgramSayingWhereTheTableEnded
 
 TEST_F(CardCatalogueTest, MissingFileEndsTheProgramWithTheFallbackPath) {
     EXPECT_EXIT(LoadCardCatalogue(), testing::ExitedWithCode(255),
-                "ERROR with opening file:Historia/Note/CardDataMaster\\.csv(.|\n)*"
-                "Historia/Note/CardDataMaster\\.csv");
+                ErrorOutputMatches("ERROR with opening file:Historia/Note/CardDataMaster\\.csv(.|\n)*"
+                                   "Historia/Note/CardDataMaster\\.csv"));
 }
 
 TEST_F(CardCatalogueTest, FieldThatIsNotANumberEndsTheProgram) {
@@ -122,7 +123,7 @@ TEST_F(CardCatalogueTest, FieldThatIsNotANumberEndsTheProgram) {
     badRow.replace(badRow.rfind(",9"), 2, ",9x");
     folder.WriteFile(kMasterPath, kHeader + CrLfLines({CardMasterRow(3, 2), badRow}));
     EXPECT_EXIT(LoadCardCatalogue(), testing::ExitedWithCode(255),
-                u8"Melodies/Note/CardDataMaster\\.csv(.|\n)*4行目.*9x");
+                ErrorOutputMatches(u8"Melodies/Note/CardDataMaster\\.csv(.|\n)*4行目.*9x"));
 }
 
 struct FlagsCase {

@@ -7,6 +7,7 @@
 #include "sample_data.h"
 #include "scoped_data_folder.h"
 #include "shell/shift_jis_text.h"
+#include "error_output.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(CsvFileTest, FieldThatIsNotANumberEndsTheProgramNamingFileLineAndField) {
     file.ReadRow(row);
     file.ReadRow(row);
     EXPECT_EXIT(file.ParseIntOrExit(row[1]), testing::ExitedWithCode(255),
-                u8"table\\.csv(.|\n)*3行目.*4x");
+                ErrorOutputMatches(u8"table\\.csv(.|\n)*3行目.*4x"));
 }
 
 }  // namespace

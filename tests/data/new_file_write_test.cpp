@@ -9,6 +9,7 @@
 #include <string>
 
 #include "parameter_names.h"
+#include "platform_limits.h"
 #include "temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +45,9 @@ struct Occupant {
 class WriteNewFileOccupiedNameTest : public testing::TestWithParam<Occupant> {};
 
 TEST_P(WriteNewFileOccupiedNameTest, IsLeftAloneAndTheFileTakesTheNextName) {
+    if (std::string(GetParam().name) == "DanglingLink") {
+        if (const auto why = WhyNoPosixFileModes()) GTEST_SKIP() << *why;
+    }
     TemporaryFolder folder;
     GetParam().make(folder);
     const auto typeBefore = fs::symlink_status(folder.Path() + "/shot.png").type();
@@ -83,7 +87,12 @@ TEST(WriteNewFileTest, AFolderThatIsNotThereGivesTheReason) {
     TemporaryFolder folder;
     const NewFileResult written = WriteNewFile(folder.Path() + "/missing", "shot", ".png", "x");
     EXPECT_EQ(written.name, "");
+    // The system's own words: strerror's on Linux, FormatMessage's on Windows.
+#ifdef _WIN32
+    EXPECT_FALSE(written.error.empty());
+#else
     EXPECT_EQ(written.error, "No such file or directory");
+#endif
 }
 
 }  // namespace

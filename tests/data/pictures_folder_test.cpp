@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parameter_names.h"
+#include "platform_limits.h"
 #include "scoped_environment.h"
 #include "temporary_folder.h"
 
@@ -23,6 +24,7 @@ class PicturesFolderTest : public testing::TestWithParam<Case> {
 protected:
     // A stand-in xdg-user-dir in bin/ that prints the answer, HOME at home/.
     void SetUp() override {
+        if (const auto why = WhyNoXdgPicturesFolder()) GTEST_SKIP() << *why;
         const Case& row = GetParam();
         if (row.answer) {
             folder.WriteFile(
@@ -50,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PicturesFolderTest,
                          RowName());
 
 TEST(PicturesFolderWithoutHomeTest, IsUnknown) {
+    if (const auto why = WhyNoXdgPicturesFolder()) GTEST_SKIP() << *why;
     TemporaryFolder folder;
     ScopedEnvironment path("PATH", folder.Path().c_str());
     ScopedEnvironment home("HOME", nullptr);

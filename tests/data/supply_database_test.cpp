@@ -13,6 +13,7 @@
 #include "shell/kit/kit_encoding.h"
 #include "shell/shift_jis_text.h"
 #include "shell/os/os.h"
+#include "error_output.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(SupplyDataBaseTest, CardThatIsNotANumberEndsTheProgramAndKeepsTheFile) {
                                                 "4,B,18,19,20,21,22,23,24,25,2.6,27"});
     WriteDataBase(file);
     EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
-                u8"Baggage/Misc/SupplyDataBase\\.csv(.|\n)*6行目.*2\\.6");
+                ErrorOutputMatches(u8"Baggage/Misc/SupplyDataBase\\.csv(.|\n)*6行目.*2\\.6"));
     EXPECT_EQ(DataBase(), file);
 }
 

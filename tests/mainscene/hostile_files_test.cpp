@@ -26,6 +26,7 @@
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/shift_jis_text.h"
+#include "error_output.h"
 
 namespace {
 
@@ -516,7 +517,7 @@ TEST_P(HostileCampaignTest, EndsWithItsMessageOrRunsAndLosesNothing) {
                 program.Start();
                 std::exit(0);
             },
-            testing::ExitedWithCode(255), row.message);
+            testing::ExitedWithCode(255), ErrorOutputMatches(row.message));
         EXPECT_TRUE(TreeState(folder.Path()) == before) << "the failed start wrote into the folder";
         return;
     }

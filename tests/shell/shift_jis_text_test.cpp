@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/kit/kit_encoding.h"
+#include "error_output.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(ShiftJisTextDeathTest, TextThatCp932CannotHoldEndsTheProgramWithTheText) {
         {"CutSequence", "cut \xE3\x81"},
     };
     for (const RefusedText& c : cases) {
-        EXPECT_DEATH(ShiftJis(c.utf8), "cannot hold this text: [a-z]") << c.name;
+        EXPECT_DEATH(ShiftJis(c.utf8), ErrorOutputMatches("cannot hold this text: [a-z]")) << c.name;
     }
 }
 

@@ -31,6 +31,15 @@ inline std::optional<std::string> WhyNoPosixFileModes() {
 #endif
 }
 
+// The pictures folder comes from xdg-user-dir and HOME.
+inline std::optional<std::string> WhyNoXdgPicturesFolder() {
+#ifdef _WIN32
+    return std::string("Windows names the pictures folder by its known folder, not xdg-user-dir or HOME");
+#else
+    return std::nullopt;
+#endif
+}
+
 // Ends the process with a failing status after the seconds, so that a
 // program under test that runs on is not waited for for ever.
 inline void EndProcessAfter(unsigned seconds) {

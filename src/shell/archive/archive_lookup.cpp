@@ -12,15 +12,19 @@ namespace {
 
 const size_t kKeyTextLength = 12;
 
+// What comes before the first name of an absolute path: "/" on Linux;
+// nothing on Windows, where the first name is the drive ("C:").
+const std::string kRoot = std::filesystem::path("/x").is_absolute() ? "/" : "";
+
 // The names of the absolute path from the root, "." and ".." resolved;
 // nothing when the working directory is gone.
 std::vector<std::string> AbsoluteNames(const std::string& path) {
     std::string full = path;
-    if (path.empty() || path[0] != '/') {
+    if (!std::filesystem::path(path).is_absolute()) {
         std::error_code error;
         const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
         if (error) return {};
-        full = workingDirectory.string() + "/" + path;
+        full = workingDirectory.u8string() + "/" + path;
     }
     std::vector<std::string> names;
     for (const std::string& part : SplitPath(full, kShiftJisCodePage)) {
@@ -103,9 +107,9 @@ std::optional<ArchiveMember> ArchiveLookup::FindServingArchive(const std::string
     const std::vector<std::string> base = AbsoluteNames(".");
     const std::vector<std::string> names = AbsoluteNames(path);
     if (base.empty() || !IsBelow(names, base)) return std::nullopt;
-    const std::string absolutePath = "/" + JoinFrom(names, 0);
-    if (auto member = FromRemembered(absolutePath, "/" + JoinFrom(base, 0))) return member;
-    std::string folder = "/" + JoinFrom(base, 0);
+    const std::string absolutePath = kRoot + JoinFrom(names, 0);
+    if (auto member = FromRemembered(absolutePath, kRoot + JoinFrom(base, 0))) return member;
+    std::string folder = kRoot + JoinFrom(base, 0);
     for (size_t count = base.size() + 1; count < names.size(); ++count) {
         folder += "/" + names[count - 1];
         if (auto opened = OpenAndRemember(folder)) return ArchiveMember{opened, JoinFrom(names, count)};
