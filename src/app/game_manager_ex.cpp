@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/data_folder_lock.h"
 #include "app/missing_data_files.h"
 #include "app/process_objects.h"
 #include "app/resource_archives.h"
@@ -14,10 +15,17 @@
 #include "display/image_manager.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
+#include "shell/error_message.h"
 #include "shell/kit/kit.h"
 
+// The data folder's lock comes before any file is written; a folder without
+// the data gets no lock file, as the start ends at the data check.
 int CGameManagerEX::setupBeforeInit() {
     UseResourceArchives();
+    if (!MissingDataFilesMessage()) {
+        dataFolderLock_ = LockDataFolder(lockRefusal_);
+        if (lockRefusal_) return 0;
+    }
     RemoveStaleTemporaryFiles(FoldersWrittenFor(
         {kSettingsFileName, kSupplyDataBasePath, kSessionFilePath, kSupplyDataBaseBackupPath}));
     return 0;
@@ -34,6 +42,7 @@ int CGameManagerEX::setupAfterInit() {
 // The first read of the data folder: a start without the files it cannot do
 // without ends here, with one message that lists them.
 void CGameManagerEX::loadSettings() {
+    if (lockRefusal_) ErrorExit("%s", lockRefusal_->c_str());
     ExitIfDataFilesMissing();
     ProcessObjects::Current().config->ReadSettings();
     ApplyStartWindowSize();

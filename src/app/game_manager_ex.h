@@ -1,7 +1,12 @@
 #pragma once
 // The tool's game manager: the frame loop of the shell with this program's
 // settings, resources and scene plugged into its steps.
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "shell/game_manager.h"
+#include "shell/os/os.h"
 
 class CGameManagerEX : public CGameManager {
 public:
@@ -15,4 +20,11 @@ protected:
     void updateScene() override;
     void drawScene() override;
     void deleteScene() override;
+
+private:
+    // Held from the start to the end of the process: one window per data
+    // folder.
+    std::unique_ptr<os::FileLock> dataFolderLock_;
+    // Another window holds the lock: the message that ends this start.
+    std::optional<std::string> lockRefusal_;
 };

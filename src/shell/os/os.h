@@ -108,6 +108,36 @@ Outcome RenameWithoutReplacing(const std::string& from, const std::string& to);
 void SyncFolder(const std::string& folder);
 void RemoveFile(const std::string& path);
 
+// ---- Locks
+
+// A lock on a file that the system lets go when the process ends, however
+// it ends, so that a crash never leaves it held. flock on POSIX; on Windows
+// the file opened for writing by this process alone.
+class FileLock {
+public:
+    // Opens the file at path (making it when missing) and takes its lock
+    // without waiting; when taken, the file then holds this process's id.
+    explicit FileLock(const std::string& path);
+    ~FileLock();  // lets the lock go; the file stays
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool taken() const { return taken_; }
+    // Another process holds the lock.
+    bool heldElsewhere() const { return heldElsewhere_; }
+    // That process's id as its file says; 0 while it has not written it yet.
+    long holder() const { return holder_; }
+    // Why the lock could not be had otherwise, in the system's words.
+    const std::string& reason() const { return reason_; }
+
+private:
+    long long handle_ = -1;  // a descriptor on POSIX, a HANDLE on Windows
+    bool taken_ = false;
+    bool heldElsewhere_ = false;
+    long holder_ = 0;
+    std::string reason_;
+};
+
 // ---- Time
 
 std::tm LocalTime(std::time_t time);

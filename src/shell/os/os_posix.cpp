@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,6 +247,32 @@ void SyncFolder(const std::string& folder) {
 }
 
 void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+
+FileLock::FileLock(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        reason_ = std::strerror(errno);
+        return;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        reason_ = std::strerror(errno);
+        char digits[24] = {};
+        if (heldElsewhere_ && pread(descriptor, digits, sizeof digits - 1, 0) > 0) {
+            holder_ = std::strtol(digits, nullptr, 10);
+        }
+        close(descriptor);
+        return;
+    }
+    handle_ = descriptor;
+    taken_ = true;
+    const std::string id = std::to_string(CurrentProcessId()) + "\n";
+    if (ftruncate(descriptor, 0) == 0) WriteAll(descriptor, id);
+}
+
+FileLock::~FileLock() {
+    if (handle_ >= 0) close(static_cast<int>(handle_));
+}
 
 std::tm LocalTime(std::time_t time) {
     std::tm local{};

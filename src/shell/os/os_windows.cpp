@@ -313,6 +313,39 @@ void SyncFolder(const std::string&) {}
 
 void RemoveFile(const std::string& path) { DeleteFileW(WidePath(path).c_str()); }
 
+// Others may read the file while it is held (for the holder's id), never
+// write it: a second open for writing fails with a sharing violation.
+FileLock::FileLock(const std::string& path) {
+    const std::wstring wide = WidePath(path);
+    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        heldElsewhere_ = error == ERROR_SHARING_VIOLATION;
+        reason_ = Failed(error).reason;
+        const HANDLE held = CreateFileW(wide.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (heldElsewhere_ && held != INVALID_HANDLE_VALUE) {
+            char digits[24] = {};
+            DWORD count = 0;
+            if (ReadFile(held, digits, sizeof digits - 1, &count, nullptr)) {
+                holder_ = std::strtol(digits, nullptr, 10);
+            }
+        }
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        return;
+    }
+    handle_ = reinterpret_cast<long long>(file);
+    taken_ = true;
+    const std::string id = std::to_string(CurrentProcessId()) + "\n";
+    if (SetEndOfFile(file)) WriteAll(file, id);
+}
+
+FileLock::~FileLock() {
+    if (taken_) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
 std::tm LocalTime(std::time_t time) {
     std::tm local{};
     localtime_s(&local, &time);
