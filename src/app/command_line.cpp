@@ -49,7 +49,7 @@ const char* const kUsage =
     "                  the ten card numbers; --json prints the same JSON array\n"
     "  pack FOLDER...  write each resource folder into the archive FOLDER.dat\n"
     "\n"
-    "Keys:\n"
+    "Keys (F1 in the window lists every key and mouse action):\n"
     "  Ctrl+C          copy the supply being edited to the clipboard as text\n"
     "  Ctrl+V          paste a supply from the clipboard: ten card numbers on the\n"
     "                  last line, or ten card names one per line\n"

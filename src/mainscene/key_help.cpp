@@ -50,10 +50,14 @@ constexpr HelpLine kMouseLines[] = {
     {u8"チェック欄", u8"クリックで切り替え"},
     {u8"ピッカーのキー", nullptr},
     {u8"文字", u8"番号か名前でカードを探す"},
+    {u8"Backspace", u8"検索の最後の文字を消す"},
     {u8"← / →, Enter", u8"カードを選んで入れる"},
     {u8"Esc", u8"検索を消す、もう一度で閉じる"},
     {u8"名前欄のキー", nullptr},
     {u8"Enter / Esc", u8"決定 / 取り消し"},
+    {u8"← / →, Home / End", u8"カーソルを動かす"},
+    {u8"Backspace / Delete", u8"前 / 後ろの文字を消す"},
+    {u8"Ctrl+V", u8"貼り付け"},
 };
 
 constexpr int kTop = 52;

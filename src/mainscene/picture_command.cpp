@@ -76,6 +76,8 @@ void SaveSupplyPicture(Sequence_Main& scene) {
         RefusePicture(scene, kit::Utf8ToCp932(*folder + ": " + written.error));
         return;
     }
-    scene.ShowNotice(ShiftJis("画像を保存しました: ") + kit::Utf8ToCp932(written.name),
+    const std::string path =
+        (std::filesystem::u8path(*folder) / std::filesystem::u8path(written.name)).u8string();
+    scene.ShowNotice(ShiftJis("画像を保存しました: ") + kit::Utf8ToCp932(path),
                      Sequence_Main::kLongNoticeFrames);
 }

@@ -12,5 +12,5 @@ class Sequence_Main;
 // time, as in "Name_2026-12-17_091230".
 std::string PictureFileStem(const std::string& utf8Name, const std::tm& localTime);
 
-// Writes the picture; a notice gives the file's name, a refusal the reason.
+// Writes the picture; a notice gives the file's folder and name, a refusal the reason.
 void SaveSupplyPicture(Sequence_Main& scene);

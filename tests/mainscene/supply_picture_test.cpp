@@ -66,7 +66,8 @@ TEST_F(SupplyPictureTest, CtrlEWritesAPictureThatDecodesToTheLayoutsSize) {
     const std::vector<std::string> pictures = Pictures();
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].rfind("First_", 0), 0u) << pictures[0];
-    EXPECT_NE(Notice().find(pictures[0]), std::string::npos) << Notice();
+    // The notice names the folder too, so that the file can be found.
+    EXPECT_NE(Notice().find("home/Pictures/" + pictures[0]), std::string::npos) << Notice();
     EXPECT_EQ(kit::GetDrawTarget(), tool->gameManager().canvas);
 
     const int picture = kit::LoadImage("home/Pictures/" + pictures[0]);
