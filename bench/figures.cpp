@@ -1,7 +1,7 @@
 // Prints the tool's figures on this machine beside their goals: start-up CPU
 // from exec to the first presented frame, idle CPU, the CPU of a main-screen
 // frame with the picker closed and open, each against a bare SDL loop on the
-// same renderer, and a frame with the window at 2x and 3x against the bare
+// same renderer, and a frame with the window at 1x, 2x and 3x against the bare
 // loop at that size; GenerateSupply calls per second; peak resident memory of a
 // scripted session. Every figure is the min and the median over rounds that
 // alternate the tool and its bare counterpart, all in one run. Runs on SDL's
@@ -132,7 +132,7 @@ void MeasureDisplayFigures(const Options& options, const std::string& driver, Re
         report.Add("frame, picker open, CPU (" + where + ")", "us",
                    Column(frames.values, 1, 3, options.rounds), bare, Goal::RatioAtMost(5));
     }
-    for (double factor : {2.0, 3.0}) ReportFramesAtSize(options, factor, where, report);
+    for (double factor : {1.0, 2.0, 3.0}) ReportFramesAtSize(options, factor, where, report);
     if (session.ok) {
         char label[96];
         std::snprintf(label, sizeof label, "peak resident, %.0f s session (%s)",
