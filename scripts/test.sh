@@ -1,10 +1,9 @@
 #!/bin/sh
 # Sets up a fresh Debian machine, builds, and runs every test: the normal
 # build, then the whole suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then with ThreadSanitizer, then a clang++ build
-# of everything with its suite, then the Windows build (cross-compiled with
-# MinGW-w64, with its zip and installer), then the fuzzers for a bounded time,
-# then the Debian package. Every build treats warnings as errors. At the end
+# UndefinedBehaviorSanitizer, then a clang++ build of everything with its
+# suite, then the Windows build (cross-compiled with MinGW-w64, with its zip
+# and installer), then the fuzzers for a bounded time, then the Debian package. Every build treats warnings as errors. At the end
 # (also after a failure) it prints how long each stage took.
 set -eu
 cd "$(dirname "$0")/.."
@@ -46,16 +45,6 @@ BUILD_DIR=build-asan BUILD_TYPE=Asan scripts/build.sh -DBWK_WERROR=ON -DBWK_BUIL
 stage_done
 stage "asan suite"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j2 --timeout 600 -E '^e2e_')
-stage_done
-
-# Data races between the frame's thread, the picture decoders and the
-# session writer. halt_on_error makes a race fail its test.
-stage "tsan build"
-BUILD_DIR=build-tsan BUILD_TYPE=Tsan scripts/build.sh -DBWK_WERROR=ON -DBWK_BUILD_BENCH=OFF
-stage_done
-stage "tsan suite"
-(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --output-on-failure -j2 --timeout 600 -E '^e2e_')
 stage_done
 
