@@ -3,8 +3,9 @@
 # build, then the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a clang++ build of everything with its
 # suite, then the Windows build (cross-compiled with MinGW-w64, with its zip
-# and installer), then the fuzzers for a bounded time, then the Debian package. Every build treats warnings as errors. At the end
-# (also after a failure) it prints how long each stage took.
+# and installer), then the fuzzers for a bounded time, then the Debian package.
+# Every build treats warnings as errors. At the end (also after a failure) it
+# prints how long each stage took.
 set -eu
 cd "$(dirname "$0")/.."
 
