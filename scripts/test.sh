@@ -3,7 +3,7 @@
 # build, then the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a clang++ build of everything with its
 # suite, then the Windows build (cross-compiled with MinGW-w64, with its zip
-# and installer), then the fuzzers for a bounded time.
+# and installer) and its suite under Wine, then the fuzzers for a bounded time.
 # Every build treats warnings as errors. At the end (also after a failure)
 # it prints how long each stage took.
 set -eu
@@ -63,6 +63,11 @@ stage_done
 # machine.
 stage "windows build"
 scripts/build-windows.sh -DBWK_WERROR=ON
+stage_done
+# The Windows build's whole suite under Wine: one kept-alive wineserver,
+# SDL's dummy video driver.
+stage "windows suite (wine)"
+scripts/windows/test-under-wine.sh "${WINDOWS_BUILD_DIR:-build-windows}" -j2
 stage_done
 
 if [ -x fuzz/run.sh ]; then

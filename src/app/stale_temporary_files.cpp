@@ -44,7 +44,7 @@ void RemoveStaleBeside(const fs::path& file) {
         if (fs::remove(entry->path(), entryError)) {
             std::fprintf(stderr,
                          "bwk-supply-maker: removed %s, left behind by a save that did not end\n",
-                         entry->path().string().c_str());
+                         entry->path().generic_u8string().c_str());
         }
     }
 }
