@@ -26,7 +26,7 @@ void RemoveStaleIn(const std::string& folder) {
         if (fs::remove(entry->path(), entryError)) {
             std::fprintf(stderr,
                          "bwk-supply-maker: removed %s, left behind by a write that did not end\n",
-                         entry->path().u8string().c_str());
+                         entry->path().generic_u8string().c_str());
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "shell/kit/kit_archive.h"
 #include "shell/kit/kit_resource.h"
 #include "app/pack_command.h"
+#include "platform_limits.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ protected:
 };
 
 TEST_P(PackCommandTest, WritesTheArchiveOrNothing) {
+    if (std::string(GetParam().name) == "NamesDifferOnlyInCase") {
+        if (const auto why = WhyNamesDoNotDifferInCase()) GTEST_SKIP() << *why;
+    }
     for (const std::string& file : GetParam().files) folder.WriteFile(file, file);
     EXPECT_EQ(Pack(GetParam().arguments).status, GetParam().status);
     if (GetParam().archive) {

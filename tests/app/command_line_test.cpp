@@ -16,6 +16,7 @@
 #include "run_command.h"
 #include "sample_data.h"
 #include "scoped_data_folder.h"
+#include "platform_limits.h"
 
 namespace {
 
@@ -43,6 +44,16 @@ protected:
     ScopedDataFolder folder;
 };
 
+// The expected message without the system's reason after "': " on Windows,
+// where the reason is FormatMessage's, not strerror's.
+std::string SystemReasonLeftOut(const std::string& expected) {
+#ifdef _WIN32
+    const size_t reason = expected.rfind("': ");
+    if (reason != std::string::npos) return expected.substr(0, reason + 2);
+#endif
+    return expected;
+}
+
 TEST_P(CommandLineTest, ExitStatusAndMessages) {
     std::vector<std::string> arguments = GetParam().arguments;
     arguments.insert(arguments.begin(), "bwk-supply-maker");
@@ -63,7 +74,7 @@ TEST_P(CommandLineTest, ExitStatusAndMessages) {
         EXPECT_EQ(out, "");
     }
     if (GetParam().err) {
-        EXPECT_NE(err.find(GetParam().err), std::string::npos) << err;
+        EXPECT_NE(err.find(SystemReasonLeftOut(GetParam().err)), std::string::npos) << err;
     } else {
         EXPECT_EQ(err, "");
     }
@@ -268,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PackCommandTest, AWorkingFolderThatIsGoneGivesAMessage) {
+    if (const auto why = WhyWorkingFolderStays()) GTEST_SKIP() << *why;
     ScopedDataFolder folder;
     const std::string gone = folder.Path() + "/gone";
     ASSERT_TRUE(std::filesystem::create_directory(gone));

@@ -16,6 +16,7 @@
 #include "scoped_data_folder.h"
 #include "scoped_environment.h"
 #include "error_output.h"
+#include "platform_limits.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,9 @@ struct ChoiceCase {
 class DefaultDataFolderTest : public testing::TestWithParam<ChoiceCase> {
 protected:
     void SetUp() override {
+        if (!GetParam().staysHere) {
+            if (const auto why = WhyNoXdgDataFolder()) GTEST_SKIP() << *why;
+        }
         folder.WriteFile("bin/bwk-supply-maker", "");
         folder.WriteFile(std::string("bin/sample-data/") + kCardMaster, "sample master\r\n");
         fs::create_directories(Under("work"));

@@ -12,6 +12,7 @@
 #include "scoped_data_folder.h"
 #include "app/user_data_folder.h"
 #include "shell/os/os.h"
+#include "platform_limits.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ private:
 class UserDataFolderTest : public testing::Test {
 protected:
     void SetUp() override {
+        if (const auto why = WhyNoXdgDataFolder()) GTEST_SKIP() << *why;
         folder.WriteFile(std::string("sample/") + kDataBase, "sample database\r\n");
         folder.WriteFile(std::string("sample/") + kPicture, "sample picture");
     }
@@ -118,6 +120,7 @@ TEST_F(UserDataFolderTest, NeitherHomeNorXdgDataHomeIsRefused) {
 // A build tree has the pack beside the program; an installed program finds
 // it in the configured data folder.
 TEST(FindSamplePackTest, LooksBesideTheProgramFirstThenInTheInstalledFolder) {
+    if (const auto why = WhyNoPosixFileModes()) GTEST_SKIP() << *why;
     struct Case {
         const char* name;
         std::vector<std::string> packs;  // folders made, relative to the test folder

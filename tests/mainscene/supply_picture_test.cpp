@@ -18,6 +18,7 @@
 #include "scoped_environment.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_input.h"
+#include "platform_limits.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,7 @@ protected:
     // HOME inside the program's folder, so that the pictures can be read back
     // by a path relative to it; no xdg-user-dir on PATH.
     void SetUp() override {
+        if (const auto why = WhyNoXdgPicturesFolder()) GTEST_SKIP() << *why;
         tool.folder().WriteFile("bin/.keep", "");
         ASSERT_TRUE(tool.Start());
     }

@@ -40,6 +40,33 @@ inline std::optional<std::string> WhyNoXdgPicturesFolder() {
 #endif
 }
 
+// The user's data folder comes from XDG_DATA_HOME or HOME.
+inline std::optional<std::string> WhyNoXdgDataFolder() {
+#ifdef _WIN32
+    return std::string("Windows keeps the user's data under %APPDATA%, not XDG_DATA_HOME or HOME");
+#else
+    return std::nullopt;
+#endif
+}
+
+// Two file names that differ only in case name two files.
+inline std::optional<std::string> WhyNamesDoNotDifferInCase() {
+#ifdef _WIN32
+    return std::string("Windows file names that differ only in case name the same file");
+#else
+    return std::nullopt;
+#endif
+}
+
+// The working folder of a running process can be removed.
+inline std::optional<std::string> WhyWorkingFolderStays() {
+#ifdef _WIN32
+    return std::string("Windows does not remove the working folder of a running process");
+#else
+    return std::nullopt;
+#endif
+}
+
 // Ends the process with a failing status after the seconds, so that a
 // program under test that runs on is not waited for for ever.
 inline void EndProcessAfter(unsigned seconds) {

@@ -263,12 +263,13 @@ void ShowErrorMessage(const std::string& text) {
     std::string utf8 = Cp932ToUtf8(text);
     std::fprintf(stderr, "ERROR: %s\n", utf8.c_str());
     std::fflush(stderr);
-    if (!State().initialized) return;
+    // Nobody sees a box on the headless drivers, and SDL's Windows message
+    // box parented to a window of the dummy driver crashes.
+    if (!State().initialized || !HasWindowSystem()) return;
     if (DesktopMessageBoxWanted() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ERROR",
                                                               utf8.c_str(), State().window) == 0) {
         return;
     }
-    if (!HasWindowSystem()) return;
     if (!ShowOwnMessageWindow("ERROR", utf8)) {
         std::fprintf(stderr, "%s: cannot show the message in a window either: %s\n",
                      Settings().programName.c_str(), SDL_GetError());
