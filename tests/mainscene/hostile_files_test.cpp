@@ -478,6 +478,9 @@ std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> Tre
     const std::string& root) {
     std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        // The window's lock on the folder holds no work: the lock file may
+        // stay behind a failed start.
+        if (entry.path().filename() == "BwkSupplyMaker.lock") continue;
         const uintmax_t size = entry.is_regular_file() ? entry.file_size() : 0;
         state[entry.path().string()] = {size, entry.last_write_time()};
     }
