@@ -60,7 +60,7 @@ TEST_F(SessionWriterTest, ARequestStillWaitingIsCarriedOutBeforeTheWriterEnds) {
 TEST_F(SessionWriterTest, KeepsToTheFolderItStartedIn) {
     SessionWriter writer;
     TemporaryFolder elsewhere;
-    const std::string started = std::filesystem::current_path();
+    const std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(elsewhere.Path());
     writer.Request(Session(4));
     writer.Flush();
