@@ -8,14 +8,4 @@ PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev
   libbenchmark-dev fonts-vlgothic libx11-dev xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev help2man nlohmann-json3-dev
   dpkg-dev file lintian man-db openbox x11-utils ibus ibus-anthy dbus-daemon"
-missing=""
-for package in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
-    || missing="$missing $package"
-done
-[ -z "$missing" ] && exit 0
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-echo "Installing:$missing" >&2
-$SUDO apt-get update -qq
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+exec "$(dirname "$0")/install-packages.sh" $PACKAGES

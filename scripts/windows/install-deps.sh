@@ -5,14 +5,4 @@
 set -eu
 PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine nsis zip unzip
   imagemagick dpkg-dev cmake xvfb xauth xdotool"
-missing=""
-for package in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
-    || missing="$missing $package"
-done
-[ -z "$missing" ] && exit 0
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-echo "Installing:$missing" >&2
-$SUDO apt-get update -qq
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+exec "$(dirname "$0")/../install-packages.sh" $PACKAGES
