@@ -7,6 +7,18 @@
 
 set(BWK_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 
+# bwk_keep_platform_sources(LIST_VARIABLE)
+# A file named *_posix.cpp or *_windows.cpp is built only on its platform.
+function(bwk_keep_platform_sources variable)
+  set(sources ${${variable}})
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_windows\\.cpp$")
+  endif()
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
 # bwk_add_layer(NAME FOLDERS folder... [LINKS target...] [PRIVATE_LINKS target...])
 # Builds the .cpp files of the folders (each relative to src/, not their
 # subfolders) into the static library NAME and publishes their headers.
@@ -18,12 +30,7 @@ function(bwk_add_layer name)
   foreach(folder IN LISTS LAYER_FOLDERS)
     file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
-    # A file named *_posix.cpp or *_windows.cpp is built only on its platform.
-    if(WIN32)
-      list(FILTER folder_sources EXCLUDE REGEX "_posix\\.cpp$")
-    else()
-      list(FILTER folder_sources EXCLUDE REGEX "_windows\\.cpp$")
-    endif()
+    bwk_keep_platform_sources(folder_sources)
     list(APPEND sources ${folder_sources})
     file(MAKE_DIRECTORY ${root}/${folder})
     foreach(header IN LISTS headers)
