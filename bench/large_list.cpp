@@ -1,7 +1,8 @@
 // Prints the CPU time of a main-screen frame with a long supply list (the
 // list at rest, hovered, and scrolled by the wheel), the peak resident
 // memory at start and after 200 changes (Space, Ctrl+R), and the wall time of
-// the frames while the Down key is held on the changed list. Runs the real
+// the frames while the Down key is held on the changed list, then the frames
+// shown each second, paced as in the window, while Down stays held. Runs the real
 // program on SDL's dummy video driver in a copy of the sample pack whose
 // database holds the given number of supplies.
 // Usage: bwk_large_list [SUPPLIES [SAMPLE_PACK]]
@@ -25,7 +26,9 @@
 #include "data/supply_database.h"
 #include "display/scene_holder.h"
 #include "mainscene/sequence_main.h"
+#include "shell/frame_timer.h"
 #include "shell/kit/kit_input.h"
+#include "shell/kit/kit_time.h"
 #include "shell/kit/testing/kit_testing.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +84,26 @@ HeldKeyFrames HoldDown(CGameManagerEX& game, int frames) {
     for (double time : times) result.mean += time / frames;
     result.slowest = *std::max_element(times.begin(), times.end());
     return result;
+}
+
+// Frames shown in one second of real time while Down is held, paced by the
+// program's own frame timer as in the window; the fewest over the seconds.
+int PacedFramesHoldingDown(CGameManagerEX& game, int seconds) {
+    using Clock = std::chrono::steady_clock;
+    kit::testing::SetTimeSource({}, {});
+    game.frameTimer->count = 0;
+    game.frameTimer->startTime = kit::GetTimeMs() - 1000;
+    kit::testing::PushKey(kit::kKeyDown, true);
+    int fewest = 0;
+    for (int second = 0; second < seconds; ++second) {
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(1);
+        int frames = 0;
+        for (; Clock::now() < end; ++frames) game.runFramePass();
+        fewest = second == 0 ? frames : std::min(fewest, frames);
+    }
+    kit::testing::PushKey(kit::kKeyDown, false);
+    game.runFramePass();
+    return fewest;
 }
 
 // In a child process, so that the list built here does not count in this
@@ -144,6 +167,8 @@ int main(int argc, char** argv) {
             const double residentAfterChanges = PeakResidentMiB();
             const size_t historyBytes = scene.tracker.HistoryBytes();
             const HeldKeyFrames held = HoldDown(game, 300);
+            const int pacedFrames = PacedFramesHoldingDown(game, 5);
+            const size_t selected = static_cast<size_t>(scene.selectedIndex);
             game.shutDown();
             std::printf("supplies:                  %ld\n", supplies);
             std::printf("frame, list at rest:       %.2f ms CPU\n", rest);
@@ -159,6 +184,10 @@ int main(int argc, char** argv) {
             std::printf("frame, Down held:          %.2f ms mean, %.2f ms slowest (wall; goal "
                         "< 16.7 ms for 60 frames a second)\n",
                         held.mean, held.slowest);
+            std::printf(
+                "frames a second, Down held: %d (fewest in 5 s of real time, paced; "
+                "goal 60; row %zu reached)\n",
+                pacedFrames, selected + 1);
             status = 0;
         }
     }

@@ -17,10 +17,12 @@
 #include "mainscene/sequence_main.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit.h"
+#include "shell/os/os.h"
 
 // The data folder's lock comes before any file is written; a folder without
 // the data gets no lock file, as the start ends at the data check.
 int CGameManagerEX::setupBeforeInit() {
+    os::ReturnLargeBlocksWhenFreed();
     UseResourceArchives();
     if (!MissingDataFilesMessage()) {
         dataFolderLock_ = LockDataFolder(lockRefusal_);

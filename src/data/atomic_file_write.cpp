@@ -32,7 +32,12 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& linkPath, const std::string& contents,
+bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string* failure,
+                         Durability durability) {
+    return WriteFileAtomically(path, os::WholeContents(contents), failure, durability);
+}
+
+bool WriteFileAtomically(const std::string& linkPath, const os::ContentsSource& contents,
                          std::string* failure, Durability durability) {
     const bool waitForDisk = durability == Durability::kSurvivesPowerCut;
     const std::string path = LinkTarget(linkPath);

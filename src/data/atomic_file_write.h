@@ -2,6 +2,8 @@
 // Replacing a file on disk without ever leaving it half written.
 #include <string>
 
+#include "shell/os/os.h"
+
 // Writes the contents to a new file beside the path, makes sure that every
 // byte reached the disk, then renames it over the path. The file keeps the
 // permissions of the file it replaces. On any failure the old file is left as
@@ -15,5 +17,9 @@
 // cut or a crash of the system can then lose the new contents.
 enum class Durability { kSurvivesPowerCut, kSurvivesProcessCrash };
 bool WriteFileAtomically(const std::string& path, const std::string& contents,
+                         std::string* failure = nullptr,
+                         Durability durability = Durability::kSurvivesPowerCut);
+// The same for contents given piece by piece.
+bool WriteFileAtomically(const std::string& path, const os::ContentsSource& contents,
                          std::string* failure = nullptr,
                          Durability durability = Durability::kSurvivesPowerCut);

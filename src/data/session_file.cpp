@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "data/atomic_file_write.h"
 #include "shell/os/os.h"
@@ -155,16 +157,18 @@ bool TakeSwitches(SessionLines& lines, size_t switchCount, std::vector<unsigned 
     return true;
 }
 
-bool TakeList(SessionLines& lines, std::vector<CSupplyData>* list) {
+bool TakeList(SessionLines& lines, SharedSupplyList* list) {
     std::string text;
     size_t count = 0;
     if (!lines.Take("supplies", &text)) return false;
     if (!ParseInteger(text, &count)) return lines.Fail("expected the number of supplies");
+    std::vector<CSupplyData> supplies;
     for (size_t index = 0; index < count; ++index) {
         CSupplyData supply;
         if (!TakeSupply(lines, "supply", &supply)) return false;
-        list->push_back(supply);
+        supplies.push_back(supply);
     }
+    *list = std::move(supplies);
     return true;
 }
 
@@ -216,6 +220,49 @@ void ReportIgnoredFile(const std::string& why) {
     std::fprintf(stderr, "bwk-supply-maker: %s is ignored: %s\n", kSessionFilePath, why.c_str());
 }
 
+// The file's contents a few thousand supplies at a time, so that the file
+// of a long list is never held in memory whole.
+class SessionPieces {
+public:
+    explicit SessionPieces(const SessionRecord& session) : session_(session) {}
+
+    // The next piece, valid until the next call; empty after the last.
+    std::string_view Next() {
+        piece_.clear();
+        const SharedSupplyList& list = session_.work.list;
+        if (!begun_) {
+            begun_ = true;
+            piece_ = Head();
+        }
+        const size_t end = std::min(list.size(), next_ + kSuppliesPerPiece);
+        for (; next_ < end; ++next_) piece_ += "supply " + SupplyFields(list[next_]) + "\n";
+        if (next_ == list.size() && !ended_ && piece_.empty()) {
+            ended_ = true;
+            piece_ = "end\n";
+        }
+        return piece_;
+    }
+
+private:
+    static constexpr size_t kSuppliesPerPiece = 2048;
+
+    std::string Head() const {
+        const WorkState& work = session_.work;
+        std::string head = std::string(kHeader) + "\nswitches ";
+        for (unsigned char on : session_.switches) head += on ? '1' : '0';
+        head += "\nselected " + std::to_string(work.selected);
+        head += "\nedited " + std::string(work.edited ? "1" : "0");
+        head += "\nedit " + SupplyFields(work.edit);
+        return head + "\nsupplies " + std::to_string(work.list.size()) + "\n";
+    }
+
+    const SessionRecord& session_;
+    std::string piece_;
+    size_t next_ = 0;
+    bool begun_ = false;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 bool SessionRecord::operator==(const SessionRecord& other) const {
@@ -223,15 +270,12 @@ bool SessionRecord::operator==(const SessionRecord& other) const {
 }
 
 std::string FormatSession(const SessionRecord& session) {
-    const WorkState& work = session.work;
-    std::string contents = std::string(kHeader) + "\nswitches ";
-    for (unsigned char on : session.switches) contents += on ? '1' : '0';
-    contents += "\nselected " + std::to_string(work.selected);
-    contents += "\nedited " + std::string(work.edited ? "1" : "0");
-    contents += "\nedit " + SupplyFields(work.edit);
-    contents += "\nsupplies " + std::to_string(work.list.size()) + "\n";
-    for (const CSupplyData& supply : work.list) contents += "supply " + SupplyFields(supply) + "\n";
-    return contents + "end\n";
+    SessionPieces pieces(session);
+    std::string contents;
+    for (std::string_view piece = pieces.Next(); !piece.empty(); piece = pieces.Next()) {
+        contents += piece;
+    }
+    return contents;
 }
 
 std::optional<SessionRecord> ParseSession(const std::string& contents, size_t switchCount,
@@ -272,8 +316,9 @@ std::optional<SessionRecord> ReadSessionFile(size_t switchCount) {
 }
 
 bool WriteSessionFile(const SessionRecord& session, const std::string& path) {
-    return WriteFileAtomically(path, FormatSession(session), nullptr,
-                               Durability::kSurvivesProcessCrash);
+    SessionPieces pieces(session);
+    return WriteFileAtomically(
+        path, [&pieces] { return pieces.Next(); }, nullptr, Durability::kSurvivesProcessCrash);
 }
 
 bool RemoveSessionFile(const std::string& path) {

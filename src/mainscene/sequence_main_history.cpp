@@ -2,6 +2,7 @@
 // value, the commands and their notices.
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "display/text_button.h"
 #include "mainscene/main_base.h"
@@ -12,11 +13,11 @@
 #include "supply/panels/generator_panel.h"
 
 SessionRecord Sequence_Main::CurrentSession() const {
-    return {{supplyList, selectedIndex, editSupply, edited}, SwitchValues()};
+    return {{tracker.ShareList(supplyList), selectedIndex, editSupply, edited}, SwitchValues()};
 }
 
 void Sequence_Main::SetWork(const WorkState& work) {
-    supplyList = work.list;
+    supplyList = *work.list;
     selectedIndex = work.selected;
     editSupply = work.edit;
     edited = work.edited;
@@ -35,12 +36,14 @@ void Sequence_Main::SetSwitchValues(const std::vector<unsigned char>& values) {
 // The list as loaded is the saved one; the session file, when there is one,
 // holds the work of the last run that was not saved.
 void Sequence_Main::RestoreSession() {
-    const std::vector<CSupplyData> saved = supplyList;
+    const SharedSupplyList saved = supplyList;
+    SessionRecord current{{saved, selectedIndex, editSupply, edited}, SwitchValues()};
     if (std::optional<SessionRecord> session = ReadSessionFile(GeneratorSwitches::kCount)) {
         SetWork(session->work);
         SetSwitchValues(session->switches);
+        current = std::move(*session);
     }
-    tracker.Begin(CurrentSession(), saved);
+    tracker.Begin(std::move(current), saved);
     if (tracker.Unsaved()) ShowNotice(ShiftJis("保存されていない変更を復元しました"), kLongNoticeFrames);
 }
 

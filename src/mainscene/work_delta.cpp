@@ -21,8 +21,8 @@ size_t WorkDelta::Bytes() const {
 }
 
 WorkDelta MakeWorkDelta(const WorkState& from, const WorkState& to) {
-    const std::vector<CSupplyData>& before = from.list;
-    const std::vector<CSupplyData>& after = to.list;
+    const std::vector<CSupplyData>& before = *from.list;
+    const std::vector<CSupplyData>& after = *to.list;
     const size_t shorter = std::min(before.size(), after.size());
     size_t head = 0;
     while (head < shorter && before[head] == after[head]) ++head;
@@ -42,25 +42,23 @@ WorkDelta MakeWorkDelta(const WorkState& from, const WorkState& to) {
     return delta;
 }
 
+// The list is shared with other copies of the work and never changed: the
+// step makes a new one.
 WorkDelta ApplyWorkDelta(WorkState& work, WorkDelta delta) {
-    std::vector<CSupplyData>& list = work.list;
+    const std::vector<CSupplyData>& list = *work.list;
     const auto first = list.begin() + static_cast<std::ptrdiff_t>(delta.at);
     const auto last = first + static_cast<std::ptrdiff_t>(delta.replaced);
     WorkDelta back;
     back.at = delta.at;
     back.replaced = delta.supplies.size();
-    back.supplies.assign(std::make_move_iterator(first), std::make_move_iterator(last));
-    const size_t common = std::min(delta.replaced, delta.supplies.size());
-    std::move(delta.supplies.begin(), delta.supplies.begin() + static_cast<std::ptrdiff_t>(common),
-              first);
-    if (delta.replaced > common) {
-        list.erase(first + static_cast<std::ptrdiff_t>(common), last);
-    } else {
-        list.insert(first + static_cast<std::ptrdiff_t>(common),
-                    std::make_move_iterator(delta.supplies.begin() +
-                                            static_cast<std::ptrdiff_t>(common)),
-                    std::make_move_iterator(delta.supplies.end()));
-    }
+    back.supplies.assign(first, last);
+    std::vector<CSupplyData> changed;
+    changed.reserve(list.size() - delta.replaced + delta.supplies.size());
+    changed.insert(changed.end(), list.begin(), first);
+    changed.insert(changed.end(), std::make_move_iterator(delta.supplies.begin()),
+                   std::make_move_iterator(delta.supplies.end()));
+    changed.insert(changed.end(), last, list.end());
+    work.list = std::move(changed);
     back.selected = std::exchange(work.selected, delta.selected);
     back.edit = std::exchange(work.edit, std::move(delta.edit));
     back.edited = std::exchange(work.edited, delta.edited);

@@ -22,28 +22,32 @@ bool DropsEdit(const WorkState& before, const WorkState& after) {
     return !reflected;
 }
 
-UnsavedWork TitleMark(const WorkState& work, const std::vector<CSupplyData>& saved) {
+UnsavedWork TitleMark(const WorkState& work, const SavedListDifference& saved) {
     UnsavedWork mark;
-    mark.listUnsaved = work.list != saved;
+    mark.listUnsaved = saved.ListUnsaved();
     mark.editUnreflected = work.edited;
     return mark;
 }
 
 }  // namespace
 
-void WorkTracker::Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved) {
-    seen_ = std::make_shared<const SessionRecord>(current);
-    saved_ = saved;
+void WorkTracker::Begin(SessionRecord current, const SharedSupplyList& saved) {
+    seen_ = std::make_shared<const SessionRecord>(std::move(current));
+    saved_.Reset(seen_->work.list, saved);
     writer_ = std::make_unique<SessionWriter>();
     titleMark_ = TitleMark(seen_->work, saved_);
     ShowUnsavedMark(titleMark_);
+}
+
+SharedSupplyList WorkTracker::ShareList(const std::vector<CSupplyData>& list) const {
+    return seen_->work.list == list ? seen_->work.list : SharedSupplyList(list);
 }
 
 void WorkTracker::Observe(SessionRecord current) {
     if (current == *seen_) return;
     if (IsUndoStep(seen_->work, current.work)) history_.Push(seen_->work, current.work);
     if (DropsEdit(seen_->work, current.work)) droppedEditUnreported_ = true;
-    seen_ = std::make_shared<const SessionRecord>(std::move(current));
+    See(std::make_shared<const SessionRecord>(std::move(current)));
     Keep();
 }
 
@@ -60,19 +64,19 @@ std::optional<WorkState> WorkTracker::Redo(const SessionRecord& current) {
 std::optional<WorkState> WorkTracker::Step(bool (UndoHistory::*step)(WorkState&)) {
     auto next = std::make_shared<SessionRecord>(*seen_);
     if (!(history_.*step)(next->work)) return std::nullopt;
-    seen_ = std::move(next);
+    See(std::move(next));
     Keep();
     return seen_->work;
 }
 
 void WorkTracker::MarkSaved(const SessionRecord& current) {
     Observe(current);
-    saved_ = seen_->work.list;
+    saved_.MarkSaved();
     Keep();
 }
 
 void WorkTracker::Finish(const SessionRecord& current) {
-    seen_ = std::make_shared<const SessionRecord>(current);
+    See(std::make_shared<const SessionRecord>(current));
     Keep();
     WaitForSessionFile();
 }
@@ -81,12 +85,17 @@ void WorkTracker::WaitForSessionFile() {
     if (writer_) writer_->Flush();
 }
 
-bool WorkTracker::Unsaved() const { return seen_->work.list != saved_ || seen_->work.edited; }
+bool WorkTracker::Unsaved() const { return saved_.ListUnsaved() || seen_->work.edited; }
 
 bool WorkTracker::TakeDroppedEdit() {
     const bool unreported = droppedEditUnreported_;
     droppedEditUnreported_ = false;
     return unreported;
+}
+
+void WorkTracker::See(std::shared_ptr<const SessionRecord> next) {
+    saved_.Follow(seen_->work.list, next->work.list);
+    seen_ = std::move(next);
 }
 
 void WorkTracker::Keep() {

@@ -5,13 +5,15 @@
 // window title is marked while the list differs from the saved file or the
 // edited supply holds changes not reflected into the list. The session file
 // is written by a thread of its own; the work seen is shared with it, never
-// copied for it.
+// copied for it, and its list is shared with the work seen before it while
+// they hold the same supplies. The saved list is kept only where it differs.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "data/session_file.h"
 #include "data/session_writer.h"
+#include "mainscene/saved_list_difference.h"
 #include "mainscene/undo_history.h"
 #include "shell/window_title.h"
 
@@ -19,7 +21,10 @@ class WorkTracker {
 public:
     // Starts from the work shown at start-up; saved is the database's list.
     // Leaves the session file (of the current folder) as it is.
-    void Begin(const SessionRecord& current, const std::vector<CSupplyData>& saved);
+    void Begin(SessionRecord current, const SharedSupplyList& saved);
+    // The list of the work seen when it holds the same supplies as list (no
+    // copy made), else a copy of list.
+    SharedSupplyList ShareList(const std::vector<CSupplyData>& list) const;
     // Takes note of the work; to be called after every step that may change it.
     void Observe(SessionRecord current);
     // The work one step back (or forward), which becomes the work seen;
@@ -52,12 +57,14 @@ public:
 private:
     // Makes the work one step away the work seen, when there is a step.
     std::optional<WorkState> Step(bool (UndoHistory::*step)(WorkState&));
+    // Makes next the work seen.
+    void See(std::shared_ptr<const SessionRecord> next);
     void Keep();
     void ShowTitleMark();
 
     UndoHistory history_;
     std::shared_ptr<const SessionRecord> seen_ = std::make_shared<SessionRecord>();
-    std::vector<CSupplyData> saved_;
+    SavedListDifference saved_;
     UnsavedWork titleMark_;
     bool droppedEditUnreported_ = false;
     std::unique_ptr<SessionWriter> writer_;  // from Begin on

@@ -47,7 +47,7 @@ std::optional<SessionRecord> Parse(const std::string& contents, std::string* err
 }
 
 TEST(SessionFormatTest, EveryNameAndCardComesBackExactlyAndStaysOnItsLine) {
-    const std::vector<CSupplyData> list = {
+    std::vector<CSupplyData> list = {
         Supply("Plain", 18),
         Supply("", 28),
         Supply("  spaces  around ", 38),
@@ -57,9 +57,9 @@ TEST(SessionFormatTest, EveryNameAndCardComesBackExactlyAndStaysOnItsLine) {
         Supply(std::string("lone lead \x82", 11), -5),
         Supply(EveryByte(), 0),
     };
+    list[0].cards[9] = 32767;
+    list[1].cards[9] = -32768;
     SessionRecord session = Session(list, 7, true);
-    session.work.list[0].cards[9] = 32767;
-    session.work.list[1].cards[9] = -32768;
     session.work.edit = list[4];
     const std::string contents = FormatSession(session);
     EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 7 + 8);
@@ -148,6 +148,21 @@ TEST_F(SessionFileTest, WrittenReadAndRemoved) {
     EXPECT_TRUE(RemoveSessionFile());
     EXPECT_FALSE(folder.Exists(kSessionFilePath));
     EXPECT_TRUE(RemoveSessionFile());
+}
+
+// A long list reaches the file a few thousand supplies at a time; the pieces
+// join into one whole file.
+TEST_F(SessionFileTest, ALongListIsWrittenWholeAndReadBack) {
+    std::vector<CSupplyData> list;
+    for (int index = 0; index < 5000; ++index) {
+        list.push_back(Supply("Supply " + std::to_string(index), 18 + index % 40));
+    }
+    const SessionRecord session = Session(list, 4999, false);
+    folder.WriteFile("Baggage/Misc/SupplyDataBase.csv", "");
+    ASSERT_TRUE(WriteSessionFile(session));
+    const std::string contents = folder.ReadFile(kSessionFilePath);
+    EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 7 + 5000);
+    EXPECT_EQ(ReadCapturingStderr(), session);
 }
 
 // What a kill leaves behind: the temporary file of a write that did not

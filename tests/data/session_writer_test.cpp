@@ -20,7 +20,7 @@ constexpr size_t kSwitchCount = 3;
 
 std::shared_ptr<const SessionRecord> Session(int selected) {
     auto session = std::make_shared<SessionRecord>();
-    session->work.list.resize(static_cast<size_t>(selected) + 1);
+    session->work.list = std::vector<CSupplyData>(static_cast<size_t>(selected) + 1);
     session->work.selected = selected;
     session->switches = {0, 1, 0};
     return session;

@@ -101,7 +101,9 @@ TEST(UndoHistoryTest, KeepsItsMemoryWithinTheBudgetDroppingTheOldestSteps) {
     int changes = 0;
     while (changes < 100) {
         WorkState after = work;
-        after.list[static_cast<size_t>(changes % 10)].name = longName + std::to_string(changes);
+        std::vector<CSupplyData> list = *work.list;
+        list[static_cast<size_t>(changes % 10)].name = longName + std::to_string(changes);
+        after.list = std::move(list);
         history.Push(work, after);
         work = after;
         ++changes;

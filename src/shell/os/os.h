@@ -6,8 +6,11 @@
 // own strings: bytes on Linux, UTF-8 on Windows (passed to the system as
 // wide strings there).
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace os {
@@ -36,6 +39,11 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // have the terminal show UTF-8; lines end in LF as on Linux. Nothing to do
 // on Linux.
 void ConnectToTerminal();
+
+// Lets every large block (a copy of a long list) go back to the system once
+// freed. glibc otherwise raises its limit for such blocks after freeing the
+// first, and keeps later copies in its heap, which holds on to freed memory.
+void ReturnLargeBlocksWhenFreed();
 
 // ---- Places
 
@@ -98,6 +106,19 @@ Outcome WriteFileDurably(const std::string& path, const std::string& contents, b
 // write, so a crash of the process loses none, a power cut may.
 Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
                                 bool exclusive);
+// Contents given piece by piece, so that a large file need not be built in
+// memory first: each call gives the next piece, valid until the next call;
+// an empty piece ends the contents.
+using ContentsSource = std::function<std::string_view()>;
+Outcome WriteFileDurably(const std::string& path, const ContentsSource& contents, bool exclusive);
+Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& contents,
+                                bool exclusive);
+// The source that gives contents in one piece; contents must outlive it.
+inline ContentsSource WholeContents(const std::string& contents) {
+    return [&contents, given = false]() mutable {
+        return std::exchange(given, true) ? std::string_view() : std::string_view(contents);
+    };
+}
 // Gives to the permissions of from; done when from does not exist.
 Outcome CopyPermissions(const std::string& from, const std::string& to);
 // Renames from over to, replacing a file at to in one step.

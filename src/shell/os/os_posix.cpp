@@ -1,5 +1,8 @@
 // The platform seam on Linux and other POSIX systems.
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -50,7 +53,7 @@ FileStatus StatusFrom(int result, const struct stat& info) {
 }
 
 // Writes all of contents, going on after interruptions.
-bool WriteAll(int descriptor, const std::string& contents) {
+bool WriteAll(int descriptor, std::string_view contents) {
     size_t written = 0;
     while (written < contents.size()) {
         const ssize_t count =
@@ -58,6 +61,13 @@ bool WriteAll(int descriptor, const std::string& contents) {
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return false;
         written += static_cast<size_t>(count);
+    }
+    return true;
+}
+
+bool WriteAllPieces(int descriptor, const ContentsSource& contents) {
+    for (std::string_view piece = contents(); !piece.empty(); piece = contents()) {
+        if (!WriteAll(descriptor, piece)) return false;
     }
     return true;
 }
@@ -177,6 +187,12 @@ bool HasGraphicsDevice() {
 
 bool UsesProgramFolderForData() { return false; }
 
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 Outcome ChangeDirectory(const std::string& path) { return Done(chdir(path.c_str()) == 0); }
 
 FileStatus StatusOf(const std::string& path) {
@@ -195,8 +211,8 @@ bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 Outcome CheckWritable(const std::string& path) { return Done(access(path.c_str(), W_OK) == 0); }
 
-static Outcome WriteWholeFile(const std::string& path, const std::string& contents, bool exclusive,
-                              bool waitForDisk) {
+static Outcome WriteWholeFile(const std::string& path, const ContentsSource& contents,
+                              bool exclusive, bool waitForDisk) {
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
     const int descriptor = open(path.c_str(), flags, 0666);
     if (descriptor < 0) {
@@ -204,19 +220,29 @@ static Outcome WriteWholeFile(const std::string& path, const std::string& conten
         outcome.notCreated = true;
         return outcome;
     }
-    Outcome outcome = Done(WriteAll(descriptor, contents) && (!waitForDisk || fsync(descriptor) == 0));
+    Outcome outcome =
+        Done(WriteAllPieces(descriptor, contents) && (!waitForDisk || fsync(descriptor) == 0));
     if (close(descriptor) != 0 && outcome.ok) outcome = Failed();
     if (!outcome.ok) unlink(path.c_str());
     return outcome;
 }
 
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+Outcome WriteFileDurably(const std::string& path, const ContentsSource& contents, bool exclusive) {
     return WriteWholeFile(path, contents, exclusive, true);
+}
+
+Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& contents,
+                                bool exclusive) {
+    return WriteWholeFile(path, contents, exclusive, false);
+}
+
+Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+    return WriteWholeFile(path, WholeContents(contents), exclusive, true);
 }
 
 Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
                                 bool exclusive) {
-    return WriteWholeFile(path, contents, exclusive, false);
+    return WriteWholeFile(path, WholeContents(contents), exclusive, false);
 }
 
 Outcome CopyPermissions(const std::string& from, const std::string& to) {

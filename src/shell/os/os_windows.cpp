@@ -131,7 +131,7 @@ std::optional<std::string> KnownFolder(REFKNOWNFOLDERID id) {
     return folder;
 }
 
-bool WriteAll(HANDLE file, const std::string& contents) {
+bool WriteAll(HANDLE file, std::string_view contents) {
     size_t written = 0;
     while (written < contents.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(contents.size() - written, 1 << 30));
@@ -140,6 +140,13 @@ bool WriteAll(HANDLE file, const std::string& contents) {
             return false;
         }
         written += count;
+    }
+    return true;
+}
+
+bool WriteAllPieces(HANDLE file, const ContentsSource& contents) {
+    for (std::string_view piece = contents(); !piece.empty(); piece = contents()) {
+        if (!WriteAll(file, piece)) return false;
     }
     return true;
 }
@@ -230,6 +237,9 @@ bool HasGraphicsDevice() { return true; }
 
 bool UsesProgramFolderForData() { return true; }
 
+// The Windows heap gives large blocks back to the system by itself.
+void ReturnLargeBlocksWhenFreed() {}
+
 Outcome ChangeDirectory(const std::string& path) {
     return Done(SetCurrentDirectoryW(WidePath(path).c_str()));
 }
@@ -259,8 +269,8 @@ Outcome CheckWritable(const std::string& path) {
     return {};
 }
 
-static Outcome WriteWholeFile(const std::string& path, const std::string& contents, bool exclusive,
-                              bool waitForDisk) {
+static Outcome WriteWholeFile(const std::string& path, const ContentsSource& contents,
+                              bool exclusive, bool waitForDisk) {
     const std::wstring wide = WidePath(path);
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr,
                                     exclusive ? CREATE_NEW : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
@@ -270,19 +280,29 @@ static Outcome WriteWholeFile(const std::string& path, const std::string& conten
         outcome.notCreated = true;
         return outcome;
     }
-    Outcome outcome = Done(WriteAll(file, contents) && (!waitForDisk || FlushFileBuffers(file)));
+    Outcome outcome =
+        Done(WriteAllPieces(file, contents) && (!waitForDisk || FlushFileBuffers(file)));
     if (!CloseHandle(file) && outcome.ok) outcome = Failed();
     if (!outcome.ok) DeleteFileW(wide.c_str());
     return outcome;
 }
 
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+Outcome WriteFileDurably(const std::string& path, const ContentsSource& contents, bool exclusive) {
     return WriteWholeFile(path, contents, exclusive, true);
+}
+
+Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& contents,
+                                bool exclusive) {
+    return WriteWholeFile(path, contents, exclusive, false);
+}
+
+Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
+    return WriteWholeFile(path, WholeContents(contents), exclusive, true);
 }
 
 Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
                                 bool exclusive) {
-    return WriteWholeFile(path, contents, exclusive, false);
+    return WriteWholeFile(path, WholeContents(contents), exclusive, false);
 }
 
 // Windows keeps no POSIX permissions; a read-only file was refused before.
