@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine, builds, and runs every test: the normal
 # build, then the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a clang++ build of everything with its
-# suite, then the Windows build (cross-compiled with MinGW-w64, with its zip
+# suite, then the tests that run threads built with ThreadSanitizer, then the
+# Windows build (cross-compiled with MinGW-w64, with its zip
 # and installer), then the fuzzers for a bounded time, then the Debian package.
 # Every build treats warnings as errors. At the end (also after a failure) it
 # prints how long each stage took.
@@ -57,6 +58,24 @@ BUILD_DIR=build-clang scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ -DBWK_WERROR
 stage_done
 stage "clang suite"
 (cd build-clang && ctest --output-on-failure -j2 --timeout 300 -E '^e2e_')
+stage_done
+
+# Data races: ThreadSanitizer over the tests whose code runs threads: the
+# session writer, the picture decoders, the data folder's lock, and the main
+# screen's sessions, undo, saves and quits, which run both at once. Only their
+# test programs are built; the rest of the suite under ThreadSanitizer would
+# add minutes and run the same threads again.
+stage "tsan build"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Tsan -DBWK_WERROR=ON -DBWK_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j2 --target test_data test_shell_kit test_display test_app test_mainscene
+stage_done
+stage "tsan suite"
+thread_tests='SessionWriterTest|SessionFileTest|PictureLaterTest|PictureLaterEndTest|KitRestartTest'
+thread_tests="$thread_tests|ImageManagerTest|ToolStartTest|DataFolderLockTest|SessionRestoreTest"
+thread_tests="$thread_tests|UndoRedoTest|UndoEveryChangeTest|SaveFaultTest|CleanQuitTest|QuitWayTest"
+thread_tests="$thread_tests|HeldKeysTest|RandomSessionTest"
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    ctest --output-on-failure -j2 --timeout 600 -R "(^|/)($thread_tests)\.")
 stage_done
 
 # Windows: the dependencies come from a cache after the first run on a
