@@ -29,9 +29,10 @@ std::string InUseMessage(long holder) {
 
 }  // namespace
 
-std::unique_ptr<os::FileLock> LockDataFolder(std::optional<std::string>& refusal) {
+std::unique_ptr<os::FileLock> LockDataFolder(std::optional<DataFolderInUse>& refusal) {
     auto lock = std::make_unique<os::FileLock>(kDataFolderLockPath);
     if (!lock->heldElsewhere()) return lock;
-    refusal = InUseMessage(lock->holder());
+    const long holder = lock->holder();
+    refusal = DataFolderInUse{holder > 0 ? holder : 0, InUseMessage(holder)};
     return nullptr;
 }

@@ -10,8 +10,14 @@
 
 extern const char kDataFolderLockPath[];
 
-// Takes the data folder's lock. Empty when another window holds it: the
-// message that says so (Shift-JIS) is then in refusal. A lock that cannot be
+// Another window's hold on the data folder.
+struct DataFolderInUse {
+    long holder;          // that window's process id; 0 when unknown
+    std::string message;  // the refusal (Shift-JIS)
+};
+
+// Takes the data folder's lock. Empty when another window holds it, which
+// refusal then tells. A lock that cannot be
 // had for another reason (a folder that may not be written) is no refusal:
 // such a folder cannot be overwritten either.
-std::unique_ptr<os::FileLock> LockDataFolder(std::optional<std::string>& refusal);
+std::unique_ptr<os::FileLock> LockDataFolder(std::optional<DataFolderInUse>& refusal);

@@ -17,16 +17,26 @@
 #include "mainscene/sequence_main.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/kit_process_window.h"
 #include "shell/os/os.h"
 
 // The data folder's lock comes before any file is written; a folder without
 // the data gets no lock file, as the start ends at the data check.
+// A second start on the folder brings the first window to the front and ends
+// there, its refusal on stderr only: whoever started the program twice asked
+// for that window, not for a message box. Where the first window cannot be
+// brought forward, the refusal also shows in a box (at loadSettings).
 int CGameManagerEX::setupBeforeInit() {
     os::ReturnLargeBlocksWhenFreed();
     UseResourceArchives();
     if (!MissingDataFilesMessage()) {
         dataFolderLock_ = LockDataFolder(lockRefusal_);
-        if (lockRefusal_) return 0;
+        if (lockRefusal_) {
+            if (lockRefusal_->holder > 0 && kit::ActivateWindowOfProcess(lockRefusal_->holder)) {
+                ErrorExit("%s", lockRefusal_->message.c_str());
+            }
+            return 0;
+        }
     }
     RemoveStaleTemporaryFiles(FoldersWrittenFor(
         {kSettingsFileName, kSupplyDataBasePath, kSessionFilePath, kSupplyDataBaseBackupPath}));
@@ -44,7 +54,7 @@ int CGameManagerEX::setupAfterInit() {
 // The first read of the data folder: a start without the files it cannot do
 // without ends here, with one message that lists them.
 void CGameManagerEX::loadSettings() {
-    if (lockRefusal_) ErrorExit("%s", lockRefusal_->c_str());
+    if (lockRefusal_) ErrorExit("%s", lockRefusal_->message.c_str());
     ExitIfDataFilesMissing();
     ProcessObjects::Current().config->ReadSettings();
     ApplyStartWindowSize();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/data_folder_lock.h"
 #include "shell/game_manager.h"
 #include "shell/os/os.h"
 
@@ -25,6 +26,6 @@ private:
     // Held from the start to the end of the process: one window per data
     // folder.
     std::unique_ptr<os::FileLock> dataFolderLock_;
-    // Another window holds the lock: the message that ends this start.
-    std::optional<std::string> lockRefusal_;
+    // Another window holds the lock: what ends this start.
+    std::optional<DataFolderInUse> lockRefusal_;
 };

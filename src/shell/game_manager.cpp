@@ -32,7 +32,7 @@ void CGameManager::makeKitSettings() {
     kit::SetProgramName("bwk-supply-maker");
     kit::SetSystemFontFiles(os::SystemFontFiles());
     kit::SetWindowIconFile("Book/ui/icon.png");
-    // Nothing stops a second copy of the program from starting beside the first.
+    // The kit lets a second copy start; the data folder's lock turns it away.
     kit::SetLogOutput(false);
     kit::SetUserCloseDestroysWindow(false);
     kit::SetRunWhileInactive(true);

@@ -63,7 +63,7 @@ TEST_F(DataFolderLockTest, TheLockIsFreeAgainOnceItsHolderLetsGo) {
         EXPECT_TRUE(secondWindow.heldElsewhere());
         EXPECT_EQ(secondWindow.holder(), os::CurrentProcessId());
     }
-    std::optional<std::string> refusal;
+    std::optional<DataFolderInUse> refusal;
     EXPECT_NE(LockDataFolder(refusal), nullptr);
     EXPECT_FALSE(refusal);
 }

@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include "internal/clipboard_handover.h"
+
 namespace kit {
 
-bool SetClipboardText(const std::string& utf8) { return SDL_SetClipboardText(utf8.c_str()) == 0; }
+bool SetClipboardText(const std::string& utf8) {
+    if (SDL_SetClipboardText(utf8.c_str()) != 0) return false;
+    RememberClipboardText(utf8);
+    return true;
+}
 
 std::optional<std::string> GetClipboardText() {
     if (!SDL_HasClipboardText()) return {};

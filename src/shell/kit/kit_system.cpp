@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "internal/clipboard_handover.h"
 #include "internal/draw_call.h"
 #include "internal/kit_message_window.h"
 #include "internal/kit_state.h"
@@ -196,6 +197,7 @@ void End() {
     ResetDrawState();
     ResetArchives();
     if (!state.initialized) return;
+    HandClipboardToManager();
     EndTextEntries();
     EndFonts();
     EndImages();
