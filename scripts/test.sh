@@ -3,7 +3,8 @@
 # build, then the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a clang++ build of everything with its
 # suite, then the Windows build (cross-compiled with MinGW-w64, with its zip
-# and installer), then the fuzzers for a bounded time, then the Debian package.
+# and installer) and its suite under Wine (with the real .exe's end-to-end
+# test), then the fuzzers for a bounded time, then the Debian package.
 # Every build treats warnings as errors. At the end (also after a failure) it
 # prints how long each stage took.
 set -eu
@@ -63,6 +64,11 @@ stage_done
 # machine.
 stage "windows build"
 scripts/build-windows.sh -DBWK_WERROR=ON
+stage_done
+# One Wine prefix and one kept-alive wineserver for the whole suite, on an
+# Xvfb display of its own.
+stage "wine suite"
+scripts/windows/test-under-wine.sh "${WINDOWS_BUILD_DIR:-build-windows}" -j2
 stage_done
 
 if [ -x fuzz/run.sh ]; then
