@@ -3,8 +3,9 @@
 # build, then the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a clang++ build of everything with its
 # suite, then the tests that run threads built with ThreadSanitizer, then the
-# Windows build (cross-compiled with MinGW-w64, with its zip
-# and installer), then the fuzzers for a bounded time, then the Debian package.
+# Windows build (cross-compiled with MinGW-w64, with its zip and installer)
+# and its comparison with the Linux program under Wine, then the fuzzers for
+# a bounded time, then the Debian package.
 # Every build treats warnings as errors. At the end (also after a failure) it
 # prints how long each stage took.
 set -eu
@@ -82,6 +83,13 @@ stage_done
 # machine.
 stage "windows build"
 scripts/build-windows.sh -DBWK_WERROR=ON
+stage_done
+# Under Wine: the tests that compare the .exe with the Linux program (the
+# same generate output; the same save after an end-to-end session under
+# Xvfb). The whole Windows suite (scripts/windows/test-under-wine.sh without
+# -R) still has failures under Wine, so it is not a stage yet.
+stage "wine suite"
+scripts/windows/test-under-wine.sh "${WINDOWS_BUILD_DIR:-build-windows}" -R '^windows_'
 stage_done
 
 if [ -x fuzz/run.sh ]; then

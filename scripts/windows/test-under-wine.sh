@@ -7,7 +7,13 @@ set -eu
 out="$(cd "${1:?usage: test-under-wine.sh WINDOWS_BUILD_DIR [ctest arguments]}" && pwd)"
 shift
 WINEPREFIX="$(mktemp -d /tmp/bwk-wine-XXXXXX)"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" SDL_VIDEODRIVER=dummy
+# No X display: without one Wine has no Direct3D, and the renderer is SDL's
+# software one, as on Linux under the dummy driver (the end-to-end test makes
+# its own prefix and display). A UTF-8 locale, so that Wine passes Japanese
+# arguments on intact.
+unset DISPLAY
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" SDL_VIDEODRIVER=dummy \
+    LC_ALL=C.UTF-8
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"

@@ -24,17 +24,18 @@ bool CardMasterAbsent() {
     return kit::GetFileSize(kCardMasterPath) < 1 && Absent(kCardMasterFallbackPath);
 }
 
-// As shown in a message: Shift-JIS, like every text of the program.
+// As shown in a message: with the platform's separators, in Shift-JIS like
+// every text of the program.
 std::string FullPath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return kit::Utf8ToCp932(error ? path : full.lexically_normal().string());
+    return kit::Utf8ToCp932(error ? path : full.lexically_normal().u8string());
 }
 
 std::string DataFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    return error ? std::string(".") : folder.string();
+    return error ? std::string(".") : folder.u8string();
 }
 
 std::string CardMasterLine() {

@@ -43,7 +43,9 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
     std::error_code error;
     fs::path beside = fs::canonical(fs::u8path(executablePath), error).parent_path() / "sample-data";
     if (!error && fs::is_directory(beside, error)) return beside.u8string();
-    if (fs::is_directory(fs::u8path(installedPack), error)) return installedPack;
+    if (!installedPack.empty() && fs::is_directory(fs::u8path(installedPack), error)) {
+        return installedPack;
+    }
     return std::nullopt;
 }
 
@@ -71,9 +73,15 @@ bool EnterUserDataFolder(const std::string& executablePath) {
     const std::string installedPack = InstalledSamplePackPath();
     auto pack = FindSamplePack(executablePath, installedPack);
     if (!pack) {
-        std::fprintf(stderr,
-                     "bwk-supply-maker: no sample pack, neither beside the program nor in %s\n",
-                     installedPack.c_str());
+        if (installedPack.empty()) {
+            const fs::path beside = fs::u8path(executablePath).parent_path() / "sample-data";
+            std::fprintf(stderr, "bwk-supply-maker: no sample pack: the folder %s is missing\n",
+                         beside.u8string().c_str());
+        } else {
+            std::fprintf(stderr,
+                         "bwk-supply-maker: no sample pack, neither beside the program nor in %s\n",
+                         installedPack.c_str());
+        }
         return false;
     }
     auto folder = PrepareUserDataFolder(*pack);

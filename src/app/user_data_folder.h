@@ -8,12 +8,13 @@
 std::optional<std::string> UserDataFolderPath();
 
 // Where an installed program's sample pack is: the data folder chosen when
-// the build was configured.
+// the build was configured; empty where the pack is only beside the program
+// (Windows).
 std::string InstalledSamplePackPath();
 
 // The sample pack that came with the program: the folder sample-data beside
-// the executable (a build tree), else installedPack. Nothing when neither is
-// a folder.
+// the executable (a build tree, or the Windows program's folder), else
+// installedPack unless it is empty. Nothing when neither is a folder.
 std::optional<std::string> FindSamplePack(const std::string& executablePath,
                                           const std::string& installedPack);
 

@@ -1,7 +1,10 @@
 #include "shell/game_manager.h"
 
 #include <cfenv>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
@@ -24,6 +27,19 @@ constexpr int kCanvasHeight = 512;
 // draw step (a thousand file attribute queries) before the frame wait.
 void StallForCaptureKey() {
     for (int i = 0; i < 1000; ++i) (void)os::Exists("");
+}
+
+// The random source's seed: the time, or BWK_RANDOM_SEED when set to a
+// number, so that a test of the whole program can repeat a session's
+// supplies on another build or platform.
+unsigned int StartSeed() {
+    const std::optional<std::string> chosen = os::EnvironmentValue("BWK_RANDOM_SEED");
+    if (chosen && !chosen->empty()) {
+        char* end = nullptr;
+        const unsigned long seed = std::strtoul(chosen->c_str(), &end, 10);
+        if (*end == '\0') return static_cast<unsigned int>(seed);
+    }
+    return static_cast<unsigned int>(time(nullptr));
 }
 
 }  // namespace
@@ -86,7 +102,7 @@ int CGameManager::initialize() {
     loadImagesAndFonts();
     makeCanvas();
     createScene();
-    kit::SeedRandom(static_cast<unsigned int>(time(nullptr)));
+    kit::SeedRandom(StartSeed());
     return setupAfterInit() < 0 ? -1 : 0;
 }
 

@@ -44,12 +44,16 @@ protected:
     ScopedDataFolder folder;
 };
 
-// The expected message without the system's reason after "': " on Windows,
-// where the reason is FormatMessage's, not strerror's.
+// The expected message up to the system's reason on Windows, where the
+// reason is FormatMessage's ("File not found"), not strerror's.
 std::string SystemReasonLeftOut(const std::string& expected) {
 #ifdef _WIN32
-    const size_t reason = expected.rfind("': ");
-    if (reason != std::string::npos) return expected.substr(0, reason + 2);
+    for (const char* reason : {": No such file or directory", ": Not a directory", ": No such file"}) {
+        const size_t at = expected.rfind(reason);
+        if (at != std::string::npos && at + std::string(reason).size() == expected.size()) {
+            return expected.substr(0, at + 2);
+        }
+    }
 #endif
     return expected;
 }

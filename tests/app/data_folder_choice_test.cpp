@@ -17,6 +17,7 @@
 #include "scoped_environment.h"
 #include "error_output.h"
 #include "platform_limits.h"
+#include "shell/os/os.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"PicturesOnly", {"Book/ui/loading.png"}, false}),
     RowName());
 
+// A path as the platform writes it to its user (backslashes on Windows).
+std::string AsShown(const std::string& path) { return fs::u8path(path).make_preferred().u8string(); }
+
 // The start finds no data: status 255 and a message that names the folder
 // and the options that choose one.
 class NoDataStartTest : public testing::Test {
@@ -76,7 +80,17 @@ protected:
         EXPECT_EXIT(std::exit(RunCommandLine(command.argc(), command.argv())),
                     testing::ExitedWithCode(255),
                     ErrorOutputMatches("ERROR: " + std::string(u8"データが見つかりません") + "(.|\n)*" +
-                                       RegexLiteral(folderTried) + "\n(.|\n)*--data-dir(.|\n)*--user-data"));
+                                       AnyTestFolder(folderTried) +
+                                       "\n(.|\n)*--data-dir(.|\n)*--user-data"));
+    }
+    // The path as shown, as a pattern in which the test's temporary folder
+    // may have any name: a Windows death test runs in a new process, which
+    // makes a folder of its own.
+    std::string AnyTestFolder(const std::string& path) const {
+        const std::string name = RegexLiteral(fs::u8path(folder.Path()).filename().u8string());
+        std::string pattern = RegexLiteral(AsShown(path));
+        pattern.replace(pattern.find(name), name.size(), "[^\\\\/\n]+");
+        return pattern;
     }
     ScopedDataFolder folder;
 };
@@ -90,6 +104,21 @@ TEST_F(NoDataStartTest, NoDataAnywhereNamesTheCurrentFolder) {
     if (fs::exists(InstalledSamplePackPath())) GTEST_SKIP() << "an installed sample pack";
     ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/xdg").c_str());
     ExpectNoDataExit({}, folder.Path());
+}
+
+// Without a sample pack the start names where the pack should be: the
+// installed data folder, or on Windows the folder beside the .exe.
+TEST_F(NoDataStartTest, NoSamplePackNamesWhereItBelongs) {
+    if (fs::exists(InstalledSamplePackPath())) GTEST_SKIP() << "an installed sample pack";
+    ScopedEnvironment dataHome("XDG_DATA_HOME", (folder.Path() + "/xdg").c_str());
+    const std::string packFolder =
+        InstalledSamplePackPath().empty()
+            ? (fs::u8path(os::ExecutablePath()).parent_path() / "sample-data").u8string()
+            : InstalledSamplePackPath();
+    CommandArguments command("bwk-supply-maker", {});
+    EXPECT_EXIT(std::exit(RunCommandLine(command.argc(), command.argv())),
+                testing::ExitedWithCode(255),
+                ErrorOutputMatches("no sample pack(.|\n)*" + RegexLiteral(AsShown(packFolder))));
 }
 
 TEST(UsageTest, TheWindowsUsageLineListsBothFolderOptions) {

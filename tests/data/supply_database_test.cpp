@@ -209,7 +209,7 @@ TEST_F(SupplyDataBaseTest, MissingFileEndsTheProgram) {
 TEST_F(SupplyDataBaseTest, AFolderInPlaceOfTheFileEndsTheProgramWithOneMessage) {
     folder.WriteFile(std::string(kSupplyDataBasePath) + "/inside.txt", "kept");
     EXPECT_EXIT(Load(), testing::ExitedWithCode(255),
-                u8"^ERROR: [^\n]*フォルダです:Baggage/Misc/SupplyDataBase\\.csv\n$");
+                ErrorOutputMatches(u8"^ERROR: [^\n]*フォルダです:Baggage/Misc/SupplyDataBase\\.csv\n$"));
     EXPECT_EQ(folder.ReadFile(std::string(kSupplyDataBasePath) + "/inside.txt"), "kept");
 }
 

@@ -331,6 +331,13 @@ void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
 
 const char kCardMasterMessage[] = "CardDataMaster\\.csv";
 const char kDataBaseMessage[] = "Baggage/Misc/SupplyDataBase\\.csv";
+// The missing-data message names the file by its full path, with the
+// platform's separators.
+#ifdef _WIN32
+const char kDataBaseFullPathMessage[] = "Baggage\\\\Misc\\\\SupplyDataBase\\.csv";
+#else
+const char kDataBaseFullPathMessage[] = "Baggage/Misc/SupplyDataBase\\.csv";
+#endif
 
 const HostileCase kHostileCases[] = {
     // The card master.
@@ -387,7 +394,7 @@ const HostileCase kHostileCases[] = {
      Outcome::kRuns, nullptr},
     // The supply database.
     {"DataBaseMissing", [](SamplePackFolder&) { ASSERT_EQ(std::remove(kSupplyDataBasePath), 0); },
-     Outcome::kFatal, kDataBaseMessage},
+     Outcome::kFatal, kDataBaseFullPathMessage},
     {"DataBaseIsAFolder",
      [](SamplePackFolder& f) {
          ASSERT_EQ(std::remove(kSupplyDataBasePath), 0);
