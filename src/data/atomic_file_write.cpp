@@ -8,7 +8,7 @@
 namespace {
 
 std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
+    const size_t slash = os::LastSeparator(path);
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 

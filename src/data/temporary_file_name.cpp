@@ -15,7 +15,7 @@ bool IsNumber(const std::string& digits) {
 }  // namespace
 
 std::string TemporaryFilePath(const std::string& path, int counter, long pid) {
-    const size_t slash = path.rfind('/');
+    const size_t slash = os::LastSeparator(path);
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     return path.substr(0, nameStart) + "." + path.substr(nameStart) + kMark +
            std::to_string(pid < 0 ? os::CurrentProcessId() : pid) + "-" + std::to_string(counter) + kEnd;

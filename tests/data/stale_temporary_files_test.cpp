@@ -58,6 +58,13 @@ TEST(TemporaryFileNameTest, TheRuleReadsBackTheIdOfItsOwnNamesOnly) {
     EXPECT_EQ(made.rfind("Baggage/Misc/.Session.txt.bwk-", 0), 0u) << made;
     EXPECT_EQ(TemporaryFileOwner(made.substr(made.rfind('/') + 1)).value_or(0),
               static_cast<long>(getpid()));
+#ifdef _WIN32
+    // Windows paths may use backslashes, and full paths there usually do.
+    EXPECT_EQ(TemporaryFilePath("C:\\Data\\Baggage\\Misc\\Session.txt", 2, 7),
+              "C:\\Data\\Baggage\\Misc\\.Session.txt.bwk-7-2.tmp");
+#else
+    EXPECT_EQ(TemporaryFilePath("a/b\\c.txt", 2, 7), "a/.b\\c.txt.bwk-7-2.tmp");
+#endif
 }
 
 TEST(StaleTemporaryFilesTest, OnlyTheToolsOwnNamesOfEndedProcessesGo) {

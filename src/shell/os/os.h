@@ -128,6 +128,9 @@ Outcome RenameWithoutReplacing(const std::string& from, const std::string& to);
 // Makes a rename in the folder durable; failures are not reported.
 void SyncFolder(const std::string& folder);
 void RemoveFile(const std::string& path);
+// Where the last folder separator of path stands ('/', and on Windows also
+// a backslash), or std::string::npos when it has none.
+size_t LastSeparator(const std::string& path);
 
 // ---- Locks
 

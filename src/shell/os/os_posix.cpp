@@ -274,6 +274,8 @@ void SyncFolder(const std::string& folder) {
 
 void RemoveFile(const std::string& path) { unlink(path.c_str()); }
 
+size_t LastSeparator(const std::string& path) { return path.rfind('/'); }
+
 FileLock::FileLock(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) {

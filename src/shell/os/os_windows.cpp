@@ -333,6 +333,8 @@ void SyncFolder(const std::string&) {}
 
 void RemoveFile(const std::string& path) { DeleteFileW(WidePath(path).c_str()); }
 
+size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+
 // Others may read the file while it is held (for the holder's id), never
 // write it: a second open for writing fails with a sharing violation.
 FileLock::FileLock(const std::string& path) {
