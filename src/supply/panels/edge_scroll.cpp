@@ -10,7 +10,10 @@ double ScrollAtEdges(double scroll, double lowest, int32_t mouse, int32_t wheel,
     }
     if (wheel > 0) scroll += zone.step;
     if (wheel < 0) scroll -= zone.step;
-    if (scroll > before && scroll > 0.0) scroll = 0.0;
-    if (scroll < before && scroll < lowest) scroll = lowest;
+    if (scroll > before) {
+        if (scroll > 0.0) scroll = 0.0;
+    } else if (scroll < before) {
+        if (scroll < lowest) scroll = lowest;
+    }
     return scroll;
 }
