@@ -11,7 +11,9 @@
 #include "app/resource_archives.h"
 #include "app/user_data_folder.h"
 #include "bwk_build_info.h"
+#include "mainscene/key_help_text.h"
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 #include "supply/generate_command.h"
 #include "supply/list_command.h"
 
@@ -20,9 +22,10 @@ namespace {
 // Laid out for help2man, which makes the man page from it: one line per
 // usage form, each further form after "or:", and an entry's description two
 // or more blanks after its name.
-const char* const kUsage =
+const char* const kUsageStart =
     "Usage: bwk-supply-maker [--data-dir DIR | --user-data]\n"
-    "  or:  bwk-supply-maker generate [--data-dir DIR | --user-data] [--seed N] [--count K] [--no-rules] "
+    "  or:  bwk-supply-maker generate [--data-dir DIR | --user-data] [--seed N] [--count K] "
+    "[--no-rules] "
     "[--no-49-60] [--no-62-up] [--lock SLOT=CARD]... [--names | --json]\n"
     "  or:  bwk-supply-maker list [--data-dir DIR | --user-data] [--json]\n"
     "  or:  bwk-supply-maker pack FOLDER...\n"
@@ -48,32 +51,27 @@ const char* const kUsage =
     "  list            print the saved supplies, one line each: number, name and\n"
     "                  the ten card numbers; --json prints the same JSON array\n"
     "  pack FOLDER...  write each resource folder into the archive FOLDER.dat\n"
-    "\n"
-    "Keys (F1 in the window lists every key and mouse action):\n"
-    "  Ctrl+C          copy the supply being edited to the clipboard as text\n"
-    "  Ctrl+V          paste a supply from the clipboard: ten card numbers on the\n"
-    "                  last line, or ten card names one per line\n"
-    "  Ctrl+E          save a picture (PNG) of the supply being edited in the\n"
-    "                  pictures folder (xdg-user-dir PICTURES, else ~/Pictures)\n"
-    "  Ctrl+Q          quit\n"
-    "  Ctrl+Home       restore the window size\n"
-    "\n"
+    "\n";
+
+// After the key list, which comes from the key table.
+const char* const kUsageEnd =
     "Environment:\n"
     "  BWK_ARCHIVE_KEY  key of the resource archives (default: the built-in key)\n"
     "  BWK_RENDERER     software or accelerated: draw with that renderer (default:\n"
     "                   the accelerated one, unless it runs on the CPU)\n"
     "  BWK_VERBOSE      1: say on stderr which renderer draws, and why\n";
 
+std::string Usage() { return kUsageStart + KeyListForUsage() + kUsageEnd; }
+
 int UsageError(const char* message, const char* argument) {
-    std::fprintf(stderr, "bwk-supply-maker: %s%s\n%s", message, argument, kUsage);
+    PrintProgramMessage("%s%s\n%s", message, argument, Usage().c_str());
     return 2;
 }
 
 bool ChangeToDataDir(const char* directory) {
     const os::Outcome entered = os::ChangeDirectory(directory);
     if (entered) return true;
-    std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", directory,
-                 entered.reason.c_str());
+    PrintProgramMessage("cannot use the data folder '%s': %s\n", directory, entered.reason.c_str());
     return false;
 }
 
@@ -95,16 +93,22 @@ void EnterDefault() { EnterDefaultDataFolder(os::ExecutablePath()); }
 // window does.
 const DataFolderChoice kCommandDataFolder{EnterUserData, EnterDefault, ExitIfDataFilesMissing};
 
+// The subcommands that read the data folder, through the resource archives.
+struct DataSubcommand {
+    const char* name;
+    int (*run)(int argc, char** argv, const DataFolderChoice& choice);
+};
+
+constexpr DataSubcommand kDataSubcommands[] = {{"generate", RunGenerateCommand},
+                                               {"list", RunListCommand}};
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
-    if (argc >= 2 && std::string(argv[1]) == "generate") {
+    for (const DataSubcommand& subcommand : kDataSubcommands) {
+        if (argc < 2 || std::string(argv[1]) != subcommand.name) continue;
         UseResourceArchives();
-        return RunGenerateCommand(argc - 1, argv + 1, kCommandDataFolder);
-    }
-    if (argc >= 2 && std::string(argv[1]) == "list") {
-        UseResourceArchives();
-        return RunListCommand(argc - 1, argv + 1, kCommandDataFolder);
+        return subcommand.run(argc - 1, argv + 1, kCommandDataFolder);
     }
     if (argc >= 2 && std::string(argv[1]) == "pack") {
         return RunPackCommand(argc - 1, argv + 1);
@@ -112,7 +116,7 @@ int RunCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(Usage().c_str(), stdout);
             return 0;
         }
         if (argument == "--version") {

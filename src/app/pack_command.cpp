@@ -9,6 +9,7 @@
 #include "app/pack_folder.h"
 #include "data/atomic_file_write.h"
 #include "shell/archive/archive_writer.h"
+#include "shell/program_message.h"
 
 namespace fs = std::filesystem;
 
@@ -35,26 +36,24 @@ bool PackFolder(const std::string& argument) {
     const fs::path folder = FolderPath(argument);
     std::error_code statusError;
     if (folder.empty() || !fs::is_directory(folder, statusError)) {
-        std::fprintf(stderr, "bwk-supply-maker: not a folder that can be packed: %s\n",
-                     argument.c_str());
+        PrintProgramMessage("not a folder that can be packed: %s\n", argument.c_str());
         return false;
     }
     archive::ArchiveFolder tree;
     std::string error;
     if (!ReadFolderTree(folder.string(), tree, error)) {
-        std::fprintf(stderr, "bwk-supply-maker: %s\n", error.c_str());
+        PrintProgramMessage("%s\n", error.c_str());
         return false;
     }
     const auto built =
         archive::BuildArchive(tree, archive::MakeWorkingKey(ArchiveKeySetting()));
     if (!built.error.empty()) {
-        std::fprintf(stderr, "bwk-supply-maker: cannot pack %s: %s\n", argument.c_str(),
-                     built.error.c_str());
+        PrintProgramMessage("cannot pack %s: %s\n", argument.c_str(), built.error.c_str());
         return false;
     }
     const std::string archivePath = folder.string() + ".dat";
     if (!WriteFileAtomically(archivePath, std::string(built.bytes.begin(), built.bytes.end()))) {
-        std::fprintf(stderr, "bwk-supply-maker: cannot write %s\n", archivePath.c_str());
+        PrintProgramMessage("cannot write %s\n", archivePath.c_str());
         return false;
     }
     std::printf("%s: %zu bytes\n", archivePath.c_str(), built.bytes.size());
@@ -81,12 +80,11 @@ int RunPackCommand(int argc, char** argv) {
             continue;
         }
         if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            std::fprintf(stderr, "bwk-supply-maker: pack: unknown option: %s\n%s", argument.c_str(),
-                         kUsage);
+            PrintProgramMessage("pack: unknown option: %s\n%s", argument.c_str(), kUsage);
             return 2;
         }
         if (argument.empty()) {
-            std::fprintf(stderr, "bwk-supply-maker: pack: a folder name is empty\n%s", kUsage);
+            PrintProgramMessage("pack: a folder name is empty\n%s", kUsage);
             return 2;
         }
         folders.push_back(argument);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 
 namespace fs = std::filesystem;
 
@@ -71,8 +72,7 @@ bool ReadEntry(const fs::path& path, archive::ArchiveFolder& tree, std::string& 
         }
         tree.files.push_back(std::move(file));
     } else {
-        std::fprintf(stderr, "bwk-supply-maker: left out (not a file or folder): %s\n",
-                     path.string().c_str());
+        PrintProgramMessage("left out (not a file or folder): %s\n", path.string().c_str());
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_system.h"
+#include "shell/program_message.h"
 #include "shell/window_size.h"
 
 namespace {
@@ -18,10 +19,10 @@ double StartFactor(const CConfigEX& config) {
     if (text.empty()) return FirstStartWindowSizeFactor(ScreenSize(), UsableScreenSize());
     const std::optional<double> stored = ParseWindowSizeFactor(text);
     if (!stored) {
-        std::fprintf(stderr,
-                     "bwk-supply-maker: %s: [WINDOW] SIZE=%s is not a size factor from 0.5 to "
-                     "4; the window opens at its natural size\n",
-                     config.IniPath().c_str(), kit::Cp932ToUtf8(text).c_str());
+        PrintProgramMessage(
+            "%s: [WINDOW] SIZE=%s is not a size factor from 0.5 to "
+            "4; the window opens at its natural size\n",
+            config.IniPath().c_str(), kit::Cp932ToUtf8(text).c_str());
         return 1.0;
     }
     return FittingWindowSizeFactor(*stored, UsableScreenSize());

@@ -8,6 +8,7 @@
 
 #include "bwk_build_info.h"
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 
 namespace fs = std::filesystem;
 
@@ -52,9 +53,9 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
 std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) {
     const std::optional<std::string> path = UserDataFolderPath();
     if (!path) {
-        std::fprintf(stderr,
-                     "bwk-supply-maker: cannot find the user's data folder: neither HOME nor "
-                     "XDG_DATA_HOME is set (use --data-dir DIR)\n");
+        PrintProgramMessage(
+            "cannot find the user's data folder: neither HOME nor "
+            "XDG_DATA_HOME is set (use --data-dir DIR)\n");
         return std::nullopt;
     }
     const fs::path folder = fs::u8path(*path);
@@ -62,8 +63,8 @@ std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) 
     fs::create_directories(folder, error);
     if (!error) CopyMissingFiles(fs::u8path(samplePack), folder, error);
     if (error) {
-        std::fprintf(stderr, "bwk-supply-maker: cannot prepare the data folder %s: %s\n",
-                     folder.u8string().c_str(), error.message().c_str());
+        PrintProgramMessage("cannot prepare the data folder %s: %s\n", folder.u8string().c_str(),
+                            error.message().c_str());
         return std::nullopt;
     }
     return folder.u8string();
@@ -75,12 +76,11 @@ bool EnterUserDataFolder(const std::string& executablePath) {
     if (!pack) {
         if (installedPack.empty()) {
             const fs::path beside = fs::u8path(executablePath).parent_path() / "sample-data";
-            std::fprintf(stderr, "bwk-supply-maker: no sample pack: the folder %s is missing\n",
-                         beside.u8string().c_str());
+            PrintProgramMessage("no sample pack: the folder %s is missing\n",
+                                beside.u8string().c_str());
         } else {
-            std::fprintf(stderr,
-                         "bwk-supply-maker: no sample pack, neither beside the program nor in %s\n",
-                         installedPack.c_str());
+            PrintProgramMessage("no sample pack, neither beside the program nor in %s\n",
+                                installedPack.c_str());
         }
         return false;
     }
@@ -88,7 +88,7 @@ bool EnterUserDataFolder(const std::string& executablePath) {
     if (!folder) return false;
     const os::Outcome entered = os::ChangeDirectory(*folder);
     if (entered) return true;
-    std::fprintf(stderr, "bwk-supply-maker: cannot use the data folder '%s': %s\n", folder->c_str(),
-                 entered.reason.c_str());
+    PrintProgramMessage("cannot use the data folder '%s': %s\n", folder->c_str(),
+                        entered.reason.c_str());
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A text built with printf-style formatting, with regular-expression
-// replacement. Formatted texts are cut to 511 bytes.
+// replacement.
 #include <string>
 
 namespace ekl {

@@ -14,6 +14,7 @@
 
 #include "data/atomic_file_write.h"
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 
 const char kSessionFilePath[] = "Baggage/Misc/Session.txt";
 
@@ -217,7 +218,7 @@ bool IsPlainFile(const char* path, long long* size) {
 }
 
 void ReportIgnoredFile(const std::string& why) {
-    std::fprintf(stderr, "bwk-supply-maker: %s is ignored: %s\n", kSessionFilePath, why.c_str());
+    PrintProgramMessage("%s is ignored: %s\n", kSessionFilePath, why.c_str());
 }
 
 // The file's contents a few thousand supplies at a time, so that the file

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "shell/program_message.h"
+
 namespace {
 
 std::string FullSessionPath() {
@@ -70,9 +72,9 @@ bool SessionWriter::Carry(const Job& job) {
 void SessionWriter::NoteResult(const Job& job, bool done) {
     const bool writing = job.session != nullptr;
     if (!done && !failing_) {
-        std::fprintf(stderr, "bwk-supply-maker: cannot %s %s%s\n", writing ? "write" : "remove",
-                     kSessionFilePath,
-                     writing ? "; unsaved changes will not be restored after the tool ends" : "");
+        PrintProgramMessage(
+            "cannot %s %s%s\n", writing ? "write" : "remove", kSessionFilePath,
+            writing ? "; unsaved changes will not be restored after the tool ends" : "");
         failureUnreported_ = writing;
     }
     failing_ = !done;

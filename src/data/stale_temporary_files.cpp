@@ -6,6 +6,7 @@
 
 #include "data/temporary_file_name.h"
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 
 namespace fs = std::filesystem;
 
@@ -24,9 +25,8 @@ void RemoveStaleIn(const std::string& folder) {
         if (!pid || entry->is_symlink(entryError) || !entry->is_regular_file(entryError)) continue;
         if (IsRunning(*pid)) continue;
         if (fs::remove(entry->path(), entryError)) {
-            std::fprintf(stderr,
-                         "bwk-supply-maker: removed %s, left behind by a write that did not end\n",
-                         entry->path().generic_u8string().c_str());
+            PrintProgramMessage("removed %s, left behind by a write that did not end\n",
+                                entry->path().generic_u8string().c_str());
         }
     }
 }

@@ -133,7 +133,7 @@ std::string MakeStorableSupplyName(const std::string& name) {
     std::string storable;
     for (size_t at = 0; at < name.size(); ++at) {
         const unsigned char byte = static_cast<unsigned char>(name[at]);
-        if (kit::IsCp932LeadByte(byte) && at + 1 < name.size()) {
+        if (kit::Cp932CharacterWidth(name, at) == 2) {
             storable.append(name, at, 2);
             ++at;
         } else if (byte == ',') {

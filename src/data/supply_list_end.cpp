@@ -11,6 +11,7 @@
 #include "data/supply_database.h"
 #include "shell/error_message.h"
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 #include "shell/shift_jis_text.h"
 
 const char kSupplyDataBaseBackupPath[] = "Baggage/Misc/SupplyDataBase.csv.bak";
@@ -34,7 +35,7 @@ bool BackUpSupplyDataBase() {
     std::ifstream file(kSupplyDataBasePath, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file && !file.bad() && WriteFileAtomically(backupPath, bytes)) return true;
-    std::fprintf(stderr, "bwk-supply-maker: cannot keep a copy of %s as %s: %s\n",
-                 kSupplyDataBasePath, backupPath.c_str(), std::strerror(errno));
+    PrintProgramMessage("cannot keep a copy of %s as %s: %s\n", kSupplyDataBasePath,
+                        backupPath.c_str(), std::strerror(errno));
     return false;
 }

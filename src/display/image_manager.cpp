@@ -11,6 +11,7 @@
 #include "shell/current_instance.h"
 #include "shell/error_message.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/kit_format.h"
 #include "shell/kit/kit_resource.h"
 #include "shell/shift_jis_text.h"
 
@@ -116,11 +117,11 @@ CImageManagerEX& ImageManager() { return CurrentInstance<CImageManagerEX>::Get()
 
 void DrawFormatText(int x, int y, uint32_t colour, uint32_t edgeColour, int font, int32_t align,
                     const char* format, ...) {
-    char text[256];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    const std::string formatted = kit::FormatArguments(format, arguments);
     va_end(arguments);
+    const char* text = formatted.c_str();
     int start = x;
     if (align == kAlignRight) {
         start = x - kit::MeasureText(text, font);

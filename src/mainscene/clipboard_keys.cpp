@@ -6,30 +6,10 @@
 #include <string>
 
 #include "mainscene/main_base.h"
-#include "mainscene/picture_command.h"
 #include "mainscene/sequence_main.h"
-#include "shell/input_manager.h"
 #include "shell/kit/kit_clipboard.h"
-#include "shell/kit/kit_input.h"
-#include "shell/kit/kit_key_input.h"
 #include "shell/shift_jis_text.h"
 #include "supply/supply_text.h"
-
-namespace {
-
-bool CtrlKeyWentDown(const CInputManager& input, int scanCode) {
-    return input.ctrlCount != 0 && input.keyCount[scanCode] == 1;
-}
-
-}  // namespace
-
-void HandleClipboardKeys(Sequence_Main& scene) {
-    const CInputManager& input = Input();
-    if (input.inputBlocked || kit::GetActiveKeyInput() >= 0) return;
-    if (CtrlKeyWentDown(input, kit::kKeyC)) CopyEditSupply(scene);
-    if (CtrlKeyWentDown(input, kit::kKeyV)) PasteIntoEditSupply(scene);
-    if (CtrlKeyWentDown(input, kit::kKeyE)) SaveSupplyPicture(scene);
-}
 
 void CopyEditSupply(Sequence_Main& scene) {
     if (!kit::SetClipboardText(FormatSupplyText(scene.editSupply))) {

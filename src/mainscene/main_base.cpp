@@ -36,9 +36,11 @@ constexpr FrameImage kFrameImages[] = {{1, 924, 487}, {2, 94, 30}, {3, 447, 145}
 std::string FirstCharacters(const std::string& text, size_t count) {
     size_t end = 0;
     for (size_t kept = 0; kept < count && end < text.size(); ++kept) {
-        const bool doubleByte = kit::IsCp932LeadByte(static_cast<unsigned char>(text[end]));
-        if (doubleByte && end + 1 >= text.size()) break;
-        end += doubleByte ? 2 : 1;
+        // A lead byte at the very end is half a character: left out.
+        const bool leadAtEnd =
+            end + 1 == text.size() && kit::IsCp932LeadByte(static_cast<unsigned char>(text[end]));
+        if (leadAtEnd) break;
+        end += kit::Cp932CharacterWidth(text, end);
     }
     return text.substr(0, end);
 }

@@ -10,13 +10,13 @@
 #include "display/render_object.h"
 #include "display/scene_holder.h"
 #include "display/text_button.h"
-#include "mainscene/clipboard_keys.h"
 #include "mainscene/key_commands.h"
 #include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
 #include "mainscene/window_size_commands.h"
 #include "shell/error_message.h"
 #include "shell/event_manager.h"
+#include "shell/input_manager.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/shift_jis_text.h"
 #include "supply/generator.h"
@@ -39,6 +39,8 @@ enum SceneKey : int32_t {
     kSupplyListKey = 1100,
     kCardListKey = 1200,
     kGeneratorKey = 1300,
+    // Above the generator panel, whose slot locks lie under the open picker.
+    kPickerLayerKey = 1400,
     kKeyHelpKey = 2000,
 };
 
@@ -133,6 +135,8 @@ void Sequence_Main::BuildDisplayTree() {
                                    CButtonObject::kHoverUnderlay, true, 282, 171, 78, 24);
     undoButton = AddTextButton(kUndoButtonKey, ShiftJis("元に戻す").c_str(), kEventUndo, kUndoButtonY);
     redoButton = AddTextButton(kRedoButtonKey, ShiftJis("やり直す").c_str(), kEventRedo, kRedoButtonY);
+    AddChild(root, kPickerLayerKey,
+             new sqmain::CPickerLayer(root, static_cast<int32_t>(root->children.size()), cardList));
 }
 
 int32_t Sequence_Main::PreUpdate() {
@@ -152,7 +156,6 @@ int32_t Sequence_Main::Update() {
     redoButton->HitCheck();
     HandleKeyCommands(*this, nameFieldBusy_ || mainBase->TakesText());
     MoveButtonEvents();
-    HandleClipboardKeys(*this);
     KeepWindowSizeChosenByUser(*this);
     return 0;
 }
@@ -264,6 +267,12 @@ int32_t Sequence_Main::Draw() {
     return 0;
 }
 
+std::string Sequence_Main::SwitchHint() const {
+    if (keyHelp->Shown() || cardList->state == sqmain::CCardlist::kPickerOpen) return "";
+    const CInputManager& input = Input();
+    return generator->HintAt(input.mouseX, input.mouseY);
+}
+
 void Sequence_Main::DrawNotices() {
     const CImageManagerEX& images = ImageManager();
     const uint32_t white = kit::MakeColour(255, 255, 255);
@@ -279,6 +288,9 @@ void Sequence_Main::DrawNotices() {
                        "%s", noticeText.c_str());
         kit::SetBlendMode(kit::kBlendNone, 0);
         noticeTimer -= 1;
+    } else if (const std::string hint = SwitchHint(); !hint.empty()) {
+        DrawFormatText(684, 4, white, kit::MakeColour(48, 34, 100), images.smallFont, kAlignLeft,
+                       "%s", hint.c_str());
     } else if (edited) {
         DrawFormatText(
             684, 4, white, kit::MakeColour(48, 34, 100), images.smallFont, kAlignLeft, "%s",

@@ -101,6 +101,9 @@ private:
     void SaveSupplies();
     void GenerateIntoEditSupply();
     void DrawNotices();
+    // What the switch under the mouse does, while nothing covers the
+    // switches (Shift-JIS); empty elsewhere.
+    std::string SwitchHint() const;
 
     // Undo, redo and the session (sequence_main_history.cpp).
     void RestoreSession();

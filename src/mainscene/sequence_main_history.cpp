@@ -9,6 +9,7 @@
 #include "mainscene/sequence_main.h"
 #include "shell/event_manager.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/program_message.h"
 #include "shell/shift_jis_text.h"
 #include "supply/panels/generator_panel.h"
 
@@ -101,6 +102,6 @@ void Sequence_Main::ShowNotice(const std::string& text, int32_t frames) {
 }
 
 void Sequence_Main::ShowRefusal(const std::string& text, int32_t frames) {
-    std::fprintf(stderr, "bwk-supply-maker: %s\n", kit::Cp932ToUtf8(text).c_str());
+    PrintProgramMessage("%s\n", kit::Cp932ToUtf8(text).c_str());
     ShowNotice(text, frames);
 }

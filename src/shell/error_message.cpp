@@ -4,22 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/kit/kit_format.h"
 #include "shell/kit/kit_system.h"
-
-namespace {
-
-std::string FormatBounded(const char* format, va_list arguments) {
-    char buffer[1024];
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    return buffer;
-}
-
-}  // namespace
 
 void ErrorExit(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::string message = FormatBounded(format, arguments);
+    std::string message = kit::FormatArguments(format, arguments);
     va_end(arguments);
     kit::ShowErrorMessage(message);
     kit::End();
@@ -29,7 +20,7 @@ void ErrorExit(const char* format, ...) {
 int ErrorBox(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::string message = FormatBounded(format, arguments);
+    std::string message = kit::FormatArguments(format, arguments);
     va_end(arguments);
     kit::ShowErrorMessage(message);
     return -1;
@@ -38,7 +29,7 @@ int ErrorBox(const char* format, ...) {
 std::string FormatString(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    std::string text = FormatBounded(format, arguments);
+    std::string text = kit::FormatArguments(format, arguments);
     va_end(arguments);
     return text;
 }

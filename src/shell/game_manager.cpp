@@ -12,6 +12,7 @@
 #include "shell/input_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/os/os.h"
+#include "shell/program_message.h"
 #include "shell/window_title.h"
 
 int32_t frameCount = 0;
@@ -45,7 +46,7 @@ unsigned int StartSeed() {
 }  // namespace
 
 void CGameManager::makeKitSettings() {
-    kit::SetProgramName("bwk-supply-maker");
+    kit::SetProgramName(kProgramName);
     kit::SetSystemFontFiles(os::SystemFontFiles());
     kit::SetWindowIconFile("Book/ui/icon.png");
     // The kit lets a second copy start; the data folder's lock turns it away.
@@ -151,7 +152,7 @@ int CGameManager::draw() {
 void CGameManager::keyCommand() {
     const CInputManager& input = Input();
     if (input.inputBlocked) return;
-    if (input.ctrlCount != 0 && input.keyCount[kit::kKeyQ] == 1) {
+    if (input.HeldModifiers() == kCtrlHeld && input.keyCount[kit::kKeyQ] == 1) {
         RaiseEvent("CGameManager::keyCommand", 279, kEventQuit, -1);
     }
 }

@@ -24,6 +24,15 @@ void CInputManager::Update() {
                         (keyCount[kit::kKeyP] == 1 && ctrlCount != 0);
 }
 
+unsigned CInputManager::HeldModifiers() const {
+    const auto held = [this](int left, int right) {
+        return keyCount[left] != 0 || keyCount[right] != 0;
+    };
+    return (held(kit::kKeyLeftControl, kit::kKeyRightControl) ? kCtrlHeld : 0) |
+           (held(kit::kKeyLeftShift, kit::kKeyRightShift) ? kShiftHeld : 0) |
+           (held(kit::kKeyLeftAlt, kit::kKeyRightAlt) ? kAltHeld : 0);
+}
+
 void CInputManager::UpdateKeys() {
     char keys[256];
     kit::GetKeyboardSnapshot(keys);

@@ -3,6 +3,9 @@
 // inputBlocked before it uses clicks, keys, button counts or the wheel.
 #include <cstdint>
 
+// The modifier keys held, as bits; left and right count alike.
+constexpr unsigned kNoModifier = 0, kCtrlHeld = 1, kShiftHeld = 2, kAltHeld = 4;
+
 class CInputManager {
 public:
     int32_t keyCount[256] = {};  // frames held, by scan code
@@ -19,6 +22,9 @@ public:
     bool captureKeyPressed = false;
 
     void Update();
+    // Ctrl, Shift and Alt as held in this frame. A key command acts only when
+    // these are exactly its chord's modifiers.
+    unsigned HeldModifiers() const;
 
 private:
     void UpdateKeys();

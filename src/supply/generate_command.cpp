@@ -1,8 +1,8 @@
 #include "supply/generate_command.h"
 
 #include <boost/lexical_cast.hpp>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -12,6 +12,7 @@
 #include "data/card_catalogue.h"
 #include "shell/kit/kit_random.h"
 #include "supply/command_data_folder.h"
+#include "supply/command_start.h"
 #include "supply/generator.h"
 #include "supply/supply_output.h"
 
@@ -178,17 +179,9 @@ unsigned int UnpredictableSeed() {
 }  // namespace
 
 int RunGenerateCommand(int argc, char** argv, const DataFolderChoice& choice) {
-    for (int at = 1; at < argc; ++at) {
-        if (std::string(argv[at]) == "--help" || std::string(argv[at]) == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-    }
-    std::optional<GenerateOptions> options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    CommandStart<GenerateOptions> start = StartCommand(argc, argv, kUsage, ParseOptions);
+    std::optional<GenerateOptions>& options = start.options;
+    if (!options) return start.status;
     const int folderStatus =
         EnterCommandDataFolder("generate", options->folder, choice, kNeedsCardMaster);
     if (folderStatus != 0) return folderStatus;

@@ -9,6 +9,7 @@
 #include "data/supply_database.h"
 #include "shell/kit/kit_encoding.h"
 #include "supply/command_data_folder.h"
+#include "supply/command_start.h"
 #include "supply/supply_output.h"
 
 namespace {
@@ -62,17 +63,9 @@ void PrintLines(const std::vector<CSupplyData>& supplies) {
 }  // namespace
 
 int RunListCommand(int argc, char** argv, const DataFolderChoice& choice) {
-    for (int at = 1; at < argc; ++at) {
-        if (std::string(argv[at]) == "--help" || std::string(argv[at]) == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-    }
-    const std::optional<ListOptions> options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    const CommandStart<ListOptions> start = StartCommand(argc, argv, kUsage, ParseOptions);
+    const std::optional<ListOptions>& options = start.options;
+    if (!options) return start.status;
     const unsigned needs = kNeedsSupplyDataBase | (options->json ? kNeedsCardMaster : 0u);
     const int folderStatus = EnterCommandDataFolder("list", options->folder, choice, needs);
     if (folderStatus != 0) return folderStatus;

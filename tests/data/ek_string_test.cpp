@@ -4,9 +4,9 @@
 
 namespace {
 
-TEST(EKString, FormatsAndCutsAt511Bytes) {
+TEST(EKString, FormatsLongTextWhole) {
     EXPECT_STREQ(ekl::EKString("%s/%d", "Melodies", 7).c_str(), "Melodies/7");
-    EXPECT_EQ(ekl::EKString("%s", std::string(600, 'a').c_str()).str(), std::string(511, 'a'));
+    EXPECT_EQ(ekl::EKString("%s", std::string(600, 'a').c_str()).str(), std::string(600, 'a'));
 }
 
 TEST(EKString, ReplacesEveryMatch) {

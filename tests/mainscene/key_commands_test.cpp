@@ -12,6 +12,7 @@
 #include "mainscene/key_help.h"
 #include "mainscene/main_base.h"
 #include "parameter_names.h"
+#include "shell/kit/kit_clipboard.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_input.h"
 #include "shell/shift_jis_text.h"
@@ -168,7 +169,9 @@ const KeyCase kKeyCases[] = {
      }},
 };
 
-class KeyCommandsTest : public testing::TestWithParam<KeyCase> {
+// The list is A, B, C with B selected, and the edit renamed to X, not yet
+// reflected.
+class KeySession : public testing::Test {
 protected:
     void SetUp() override {
         session.Start();
@@ -215,6 +218,8 @@ protected:
     int16_t cardsBefore[10] = {};
 };
 
+class KeyCommandsTest : public KeySession, public testing::WithParamInterface<KeyCase> {};
+
 TEST_P(KeyCommandsTest, ActsAsItsCommand) {
     Observed expected = Press(GetParam().keys);
     GetParam().change(expected);
@@ -242,6 +247,55 @@ TEST_P(KeyCommandsTest, WhileThePickerIsOpenOnlyKeysThatDoNotTypeAct) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCommandsTest, testing::ValuesIn(kKeyCases), RowName());
+
+struct ChordCase {
+    const char* name;
+    std::vector<int> keys;  // pressed in this order, released in reverse
+};
+
+void PrintTo(const ChordCase& row, std::ostream* out) { *out << row.name; }
+
+// Chords that hold a modifier more than any chord of the key table: each is
+// pressed with the picker closed.
+const ChordCase kExtraModifierCases[] = {
+    {"CtrlShiftS", {kit::kKeyLeftControl, kit::kKeyLeftShift, kit::kKeyS}},
+    {"CtrlAltN", {kit::kKeyLeftControl, kit::kKeyLeftAlt, kit::kKeyN}},
+    {"ShiftDelete", {kit::kKeyLeftShift, kit::kKeyDelete}},
+    {"CtrlShiftUp", {kit::kKeyLeftControl, kit::kKeyRightShift, kit::kKeyUp}},
+    {"CtrlG", {kit::kKeyRightControl, kit::kKeyG}},
+    {"AltDigit1", {kit::kKeyLeftAlt, kit::kKey1}},
+    {"CtrlShiftDigit1", {kit::kKeyLeftControl, kit::kKeyLeftShift, kit::kKey1}},
+    {"ShiftF2", {kit::kKeyLeftShift, kit::kKeyF2}},
+    {"CtrlAltZ", {kit::kKeyLeftControl, kit::kKeyLeftAlt, kit::kKeyZ}},
+    {"CtrlShiftC", {kit::kKeyLeftControl, kit::kKeyLeftShift, kit::kKeyC}},
+    {"CtrlShiftV", {kit::kKeyLeftControl, kit::kKeyLeftShift, kit::kKeyV}},
+    {"CtrlShiftE", {kit::kKeyLeftControl, kit::kKeyLeftShift, kit::kKeyE}},
+    {"CtrlAltMinus", {kit::kKeyLeftControl, kit::kKeyLeftAlt, kit::kKeyMinus}},
+    {"CtrlShiftQ", {kit::kKeyLeftControl, kit::kKeyLeftShift, kit::kKeyQ}},
+    {"CtrlF1", {kit::kKeyLeftControl, kit::kKeyF1}},
+};
+
+class ExtraModifierTest : public KeySession, public testing::WithParamInterface<ChordCase> {};
+
+// One modifier rule for every key: a chord with a modifier that the table
+// does not list does nothing, shows nothing and does not quit.
+TEST_P(ExtraModifierTest, DoesNothing) {
+    ASSERT_TRUE(kit::SetClipboardText("30 31 32 33 34 35 36 37 38 39"));
+    const int noticeBefore = session.scene().noticeTimer;
+    const Observed before = Observe();
+    for (int key : GetParam().keys) session.program().KeyDown(key);
+    ASSERT_TRUE(session.program().Step()) << "the tool ended";
+    for (auto key = GetParam().keys.rbegin(); key != GetParam().keys.rend(); ++key) {
+        session.program().KeyUp(*key);
+    }
+    ASSERT_TRUE(session.program().Step()) << "the tool ended";
+    EXPECT_EQ(Observe(), before);
+    EXPECT_LT(session.scene().noticeTimer, noticeBefore + 1) << "a notice showed";
+    EXPECT_EQ(kit::GetClipboardText(), "30 31 32 33 34 35 36 37 38 39");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, ExtraModifierTest, testing::ValuesIn(kExtraModifierCases),
+                         RowName());
 
 class HeldKeysTest : public testing::Test {
 protected:

@@ -8,9 +8,9 @@
 
 namespace {
 
-TEST(FormatStringTest, CutsAt1023Characters) {
-    std::string text = FormatString("%s", std::string(2000, 'x').c_str());
-    EXPECT_EQ(text.size(), 1023u);
+TEST(FormatStringTest, KeepsLongTextWhole) {
+    const std::string text = FormatString("%s.", std::string(5000, 'x').c_str());
+    EXPECT_EQ(text, std::string(5000, 'x') + ".");
     EXPECT_EQ(FormatString("%s - Ver %0.3f", "BRIARWICK Supply Maker", 1.01),
               "BRIARWICK Supply Maker - Ver 1.010");
 }

@@ -8,15 +8,12 @@
 namespace kit {
 namespace {
 
-size_t CharacterWidth(const std::string& text, size_t at) {
-    const bool doubleByte = IsCp932LeadByte(static_cast<unsigned char>(text[at]));
-    return doubleByte && at + 1 < text.size() ? 2 : 1;
-}
-
 // Byte offsets where the characters of a Shift-JIS text begin.
 std::vector<size_t> CharacterStarts(const std::string& text) {
     std::vector<size_t> starts;
-    for (size_t at = 0; at < text.size(); at += CharacterWidth(text, at)) starts.push_back(at);
+    for (size_t at = 0; at < text.size(); at += Cp932CharacterWidth(text, at)) {
+        starts.push_back(at);
+    }
     return starts;
 }
 
@@ -69,7 +66,7 @@ bool EditedText::Accepts(const std::string& character) const {
 void EditedText::Insert(const std::string& cp932) {
     EraseSelection();
     for (size_t at = 0; at < cp932.size();) {
-        const std::string character = cp932.substr(at, CharacterWidth(cp932, at));
+        const std::string character = cp932.substr(at, Cp932CharacterWidth(cp932, at));
         at += character.size();
         if (!Accepts(character)) continue;
         text_.insert(caret_, character);

@@ -8,6 +8,9 @@
 namespace kit {
 
 bool IsCp932LeadByte(unsigned char byte);
+// The bytes of the character that starts at text[at]: 2 for a lead byte with
+// a byte after it, else 1 (a lead byte at the very end stands alone).
+size_t Cp932CharacterWidth(const std::string& text, size_t at);
 // Unconvertible bytes become U+FFFD.
 std::u32string Cp932ToCodePoints(const std::string& text);
 std::string Cp932ToUtf8(const std::string& text);

@@ -17,7 +17,9 @@
 #include "internal/draw_call.h"
 #include "internal/kit_message_window.h"
 #include "internal/kit_state.h"
+#include "internal/surface_texture.h"
 #include "shell/kit/kit_encoding.h"
+#include "shell/kit/kit_format.h"
 #include "shell/kit/kit_text.h"
 
 namespace kit {
@@ -63,12 +65,8 @@ int defaultFontSize = 16;
 int defaultFont = -1;
 
 SDL_Texture* RenderGlyph(TTF_Font* font, char32_t codePoint) {
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return TextureFromSurface(
+        TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255}));
 }
 
 const Glyph& GlyphOf(Raster& font, char32_t codePoint) {
@@ -344,12 +342,11 @@ void SetDefaultFontSize(int size) {
 }
 
 int DrawFormattedText(int x, int y, uint32_t colour, const char* format, ...) {
-    char buffer[1024];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    const std::string text = FormatArguments(format, arguments);
     va_end(arguments);
-    return DrawTextWithFont(x, y, buffer, colour, DefaultFont(), 0);
+    return DrawTextWithFont(x, y, text.c_str(), colour, DefaultFont(), 0);
 }
 
 int DefaultFontHandle() { return DefaultFont(); }

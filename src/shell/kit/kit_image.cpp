@@ -12,10 +12,20 @@
 #include "internal/draw_call.h"
 #include "internal/kit_state.h"
 #include "internal/picture_jobs.h"
+#include "internal/surface_texture.h"
 #include "shell/kit/kit_draw.h"
 #include "shell/kit/kit_resource.h"
 
 namespace kit {
+
+SDL_Texture* TextureFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 namespace {
 
 struct Image {
@@ -45,15 +55,6 @@ int Store(Image image) {
     int handle = nextImage++;
     images[handle] = std::move(image);
     return handle;
-}
-
-// Takes the surface; nullptr when there is none or the renderer refuses it.
-SDL_Texture* TextureFromSurface(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
 }
 
 int StoreTexture(SDL_Texture* texture) {

@@ -11,6 +11,7 @@
 #include "internal/draw_call.h"
 #include "internal/edited_text.h"
 #include "internal/kit_state.h"
+#include "shell/kit/kit_clipboard.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_input.h"
 #include "shell/kit/kit_text.h"
@@ -76,13 +77,9 @@ bool ControlHeld(const SDL_KeyboardEvent& key) {
 }
 
 void PasteClipboard(Entry& entry) {
-    if (!SDL_HasClipboardText()) return;
-    char* text = SDL_GetClipboardText();
+    const std::optional<std::string> text = GetClipboardText();
     if (!text) return;
-    std::string line = text;
-    SDL_free(text);
-    line = line.substr(0, line.find_first_of("\r\n"));
-    entry.edit.Insert(Utf8ToCp932(line));
+    entry.edit.Insert(Utf8ToCp932(text->substr(0, text->find_first_of("\r\n"))));
 }
 
 // Enter, Escape and the caret keys, for entries that are not typing-only.

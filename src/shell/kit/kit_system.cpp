@@ -15,6 +15,7 @@
 #include "internal/renderer_creation.h"
 #include "shell/kit/kit_encoding.h"
 #include "shell/kit/kit_file.h"
+#include "shell/kit/kit_format.h"
 #include "shell/kit/kit_resource.h"
 
 namespace kit {
@@ -280,12 +281,11 @@ void ShowErrorMessage(const std::string& text) {
 
 void AddLogLine(const char* format, ...) {
     if (!Settings().logOutput) return;
-    char buffer[1024];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    const std::string line = FormatArguments(format, arguments);
     va_end(arguments);
-    std::fputs(Cp932ToUtf8(buffer).c_str(), stderr);
+    std::fputs(Cp932ToUtf8(line).c_str(), stderr);
 }
 
 }  // namespace kit

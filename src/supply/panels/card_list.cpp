@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "display/image_manager.h"
 #include "mainscene/sequence_main.h"
@@ -10,6 +11,7 @@
 #include "shell/kit/kit_draw.h"
 #include "supply/panels/card_list_layout.h"
 #include "supply/panels/card_search.h"
+#include "supply/panels/edge_scroll.h"
 
 namespace sqmain {
 
@@ -168,18 +170,9 @@ bool CCardlist::UpdateOpenBand() {
     const CInputManager& input = Input();
     const int32_t count = static_cast<int32_t>(shownCards.size());
     const double lowest = bandRight - kCardPitch * count - bandLeft - kCardHalfWidth;
-    const double before = scrollX;
-    if (input.mouseX < bandLeft) {
-        if (scrollX < 0.0) scrollX += (bandLeft - input.mouseX) * 0.2;
-    } else if (input.mouseX > bandRight) {
-        if (scrollX > lowest) scrollX -= (input.mouseX - bandRight) * 0.2;
-    }
-    if (!input.inputBlocked) {
-        if (input.mouseWheel > 0) scrollX += kCardPitch;
-        if (input.mouseWheel < 0) scrollX -= kCardPitch;
-    }
-    if (scrollX > before && scrollX > 0.0) scrollX = 0.0;
-    if (scrollX < before && scrollX < lowest) scrollX = lowest;
+    const EdgeScrollZone zone{bandLeft, bandRight, INT32_MAX, 0.2, kCardPitch};
+    scrollX = ScrollAtEdges(scrollX, lowest, input.mouseX,
+                            input.inputBlocked ? 0 : input.mouseWheel, zone);
 
     if (!keyHighlight) hoverCard = CardUnderMouse();
     if (hoverCard >= 0) RaisePreviewFade();
@@ -191,6 +184,15 @@ bool CCardlist::UpdateOpenBand() {
         scene->PutCard(hoverSlot, shownCards[clicked]->number);
     }
     return false;
+}
+
+bool CCardlist::PickerCovers(int32_t x, int32_t y) const {
+    const auto inside = [x, y](int left, int top, int right, int bottom) {
+        return left <= x && x <= right && top <= y && y <= bottom;
+    };
+    return inside(bandLeft, bandTop, bandRight, bandBottom) ||
+           inside(kToggleLeft, kToggleTop, kToggleRight, kToggleBottom) ||
+           inside(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom);
 }
 
 int32_t CCardlist::CardUnderMouse() const {
@@ -222,8 +224,23 @@ int32_t CCardlist::Draw() {
         kit::SetBlendMode(kit::kBlendNone, 0);
     }
     DrawStrip();
+    if (!hasPickerLayer) DrawPickerAndPreview();
+    return 0;
+}
+
+void CCardlist::DrawPickerAndPreview() const {
+    const double t = std::clamp(stateFrames / static_cast<double>(kOpeningFrames), 0.0, 1.0);
     if (state == kPickerOpen) DrawPicker(t);
     DrawPreview();
+}
+
+CPickerLayer::CPickerLayer(CDisplayObject* parent, int32_t ordinal, CCardlist* cardList)
+    : CDisplayObject(parent, ordinal), cardList_(cardList) {
+    cardList_->hasPickerLayer = true;
+}
+
+int32_t CPickerLayer::Draw() {
+    cardList_->DrawPickerAndPreview();
     return 0;
 }
 

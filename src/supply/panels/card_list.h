@@ -33,6 +33,15 @@ public:
     // The open picker takes typed text, Backspace, Left, Right, Enter and
     // Escape: no other part of the tool may act on them.
     bool TakesKeys() const;
+    // The open picker (its band, sort toggle or search field) covers the
+    // point, so that a click there is the picker's alone.
+    bool PickerCovers(int32_t x, int32_t y) const;
+    // The open picker and the card preview, over everything drawn before.
+    // Drawn by a CPickerLayer when one is made for the panel (above the
+    // generator's switches, whose slot locks lie under the picker), else by
+    // the panel's own Draw.
+    void DrawPickerAndPreview() const;
+    bool hasPickerLayer = false;
 
     // The picker's band: the mouse scrolls and picks while inside it.
     const int32_t bandLeft = 210, bandTop = 236, bandRight = 686, bandBottom = 504;
@@ -107,6 +116,16 @@ private:
     bool keyHighlight = false;
     bool mouseMoved = false;
     int32_t lastMouseX = 0, lastMouseY = 0;
+};
+
+// Draws the card list's open picker and preview in the tree's order.
+class CPickerLayer : public CDisplayObject {
+public:
+    CPickerLayer(CDisplayObject* parent, int32_t ordinal, CCardlist* cardList);
+    int32_t Draw() override;
+
+private:
+    CCardlist* cardList_;
 };
 
 }  // namespace sqmain

@@ -16,6 +16,8 @@ constexpr int kSlotWidth = 44;
 constexpr int kSlotTop = 245, kSlotBottom = 495;
 // The sort toggle, above the strip.
 constexpr int kToggleLeft = 210, kToggleTop = 204, kToggleRight = 396, kToggleBottom = 232;
+// The open picker's search field, over the picker's frame right above the strip.
+constexpr int kFieldLeft = 430, kFieldTop = 206, kFieldRight = 672, kFieldBottom = 225;
 
 constexpr int kPreviewX = 846, kPreviewY = 230;
 

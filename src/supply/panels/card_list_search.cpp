@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kSearchBytes = 32;
 // The search field, over the picker's frame right above the strip.
-constexpr int kFieldLeft = 430, kFieldTop = 206, kFieldRight = 672, kFieldBottom = 225;
 constexpr int kFieldPadding = 5;
 constexpr int kTextY = 209;
 constexpr int kHintIndent = 4;

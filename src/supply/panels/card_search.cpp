@@ -8,10 +8,7 @@
 namespace sqmain {
 namespace {
 
-size_t CharacterWidth(const std::string& text, size_t at) {
-    const bool doubleByte = kit::IsCp932LeadByte(static_cast<unsigned char>(text[at]));
-    return doubleByte && at + 1 < text.size() ? 2 : 1;
-}
+using kit::Cp932CharacterWidth;
 
 char FoldCase(char byte) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
@@ -23,8 +20,8 @@ char FoldCase(char byte) {
 bool MatchesAt(const std::string& text, size_t at, const std::string& query) {
     for (size_t q = 0; q < query.size();) {
         if (at >= text.size()) return false;
-        const size_t width = CharacterWidth(query, q);
-        if (CharacterWidth(text, at) != width) return false;
+        const size_t width = Cp932CharacterWidth(query, q);
+        if (Cp932CharacterWidth(text, at) != width) return false;
         if (width == 1 ? FoldCase(text[at]) != FoldCase(query[q])
                        : text.compare(at, 2, query, q, 2) != 0) {
             return false;
@@ -36,7 +33,7 @@ bool MatchesAt(const std::string& text, size_t at, const std::string& query) {
 }
 
 bool ContainsText(const std::string& text, const std::string& query) {
-    for (size_t at = 0; at < text.size(); at += CharacterWidth(text, at)) {
+    for (size_t at = 0; at < text.size(); at += Cp932CharacterWidth(text, at)) {
         if (MatchesAt(text, at, query)) return true;
     }
     return false;

@@ -2,6 +2,7 @@
 // The generator panel: the thirteen switches of the supply generator, each
 // toggled by a click in its rectangle and shown on by a check mark.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "display/display_object.h"
@@ -30,12 +31,16 @@ public:
     ~CGenerator() override = default;
 
     // A left click toggles the first switch, in record order, whose rectangle
-    // holds the mouse; the click is not consumed.
+    // holds the mouse, unless the open picker covers the point; the click is
+    // not consumed.
     int32_t Update() override;
     // Switches record index on or off: the slot locks are 0..9.
     void Toggle(int index);
     // A check mark on every switch that is on.
     int32_t Draw() override;
+    // What the range switch under the point (its box or its label) does, for
+    // the hint line (Shift-JIS); empty elsewhere.
+    std::string HintAt(int32_t x, int32_t y) const;
 
     // The flags, for GenerateSupply.
     const GeneratorSwitches& Switches() const { return flags; }

@@ -9,6 +9,7 @@
 #include "shell/event_manager.h"
 #include "shell/input_manager.h"
 #include "shell/kit/kit_draw.h"
+#include "supply/panels/edge_scroll.h"
 
 namespace sqmain {
 namespace {
@@ -106,25 +107,10 @@ void CSupplylist::KeepRowsInView() {
 void CSupplylist::Scroll() {
     const CInputManager& input = Input();
     if (!InColumn(input.mouseX)) return;
-    const double lowest = LowestScroll();
-    const double before = scrollY;
-    if (input.mouseY < kUpperScrollEdge) {
-        if (scrollY < 0.0) scrollY += (kUpperScrollEdge - input.mouseY) * kEdgeScrollSpeed;
-    } else if (input.mouseY > kLowerScrollEdge && input.mouseY < kButtonRowTop) {
-        if (scrollY > lowest) scrollY -= (input.mouseY - kLowerScrollEdge) * kEdgeScrollSpeed;
-    }
-    if (!input.inputBlocked) {
-        if (input.mouseWheel > 0) scrollY += kRowPitch;
-        if (input.mouseWheel < 0) scrollY -= kRowPitch;
-    }
-    // Only the direction of this frame's move is bounded, so that a short
-    // list (whose lowest position lies above 0) can still be wheeled down to
-    // the bottom of the band and back up.
-    if (scrollY > before) {
-        if (scrollY > 0.0) scrollY = 0.0;
-    } else if (scrollY < before) {
-        if (scrollY < lowest) scrollY = lowest;
-    }
+    constexpr EdgeScrollZone kZone{kUpperScrollEdge, kLowerScrollEdge, kButtonRowTop,
+                                   kEdgeScrollSpeed, kRowPitch};
+    scrollY = ScrollAtEdges(scrollY, LowestScroll(), input.mouseY,
+                            input.inputBlocked ? 0 : input.mouseWheel, kZone);
 }
 
 void CSupplylist::HoverAndSelect() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/process_objects.h"
 #include "data/card_catalogue.h"
 #include "display/image_manager.h"
 #include "kit_session.h"
@@ -20,7 +21,7 @@
 #include "sample_data.h"
 #include "screen_layout.h"
 #include "shell/input_manager.h"
-#include "app/process_objects.h"
+#include "supply/panels/generator_panel.h"
 
 namespace {
 
@@ -696,6 +697,44 @@ TEST_F(CardlistProgramTest, ClickOpensWheelScrollsPickPutsRightClickCloses) {
     program->Step();
     EXPECT_EQ(Panel()->state, CCardlist::kClosed);
     EXPECT_EQ(std::vector<int16_t>(Scene().editSupply.cards, Scene().editSupply.cards + 10), cards);
+}
+
+// The slot locks lie under the open picker's sort toggle and band: the
+// picker covers their check marks and takes the clicks that fall on it.
+TEST_F(CardlistProgramTest, TheOpenPickerCoversTheSlotLocks) {
+    ASSERT_TRUE(program->started());
+    // Over the locks under the sort toggle (slots 1 to 4); the search field
+    // over slots 6 to 10 lets what lies under it show through dimly.
+    const auto lockRow = [this] {
+        std::vector<uint32_t> pixels;
+        for (int slot : {0, 1, 2, 3}) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                pixels.push_back(program->CanvasPixel(LockMark(slot).x + dx, kSortToggle.y));
+            }
+        }
+        return pixels;
+    };
+    const auto openPicker = [this] {
+        if (Panel()->state == CCardlist::kPickerOpen) return;
+        program->ClickAt(SlotCentreX(3), kStripY);
+        program->MoveMouse(100, 100);
+        program->Step(12);
+    };
+    openPicker();
+    const std::vector<uint32_t> unlocked = lockRow();
+    const unsigned char* locks = Scene().generator->flags.slotLock;
+    for (int slot = 0; slot < 10; ++slot) Scene().generator->Toggle(slot);
+    program->Step();
+    EXPECT_EQ(lockRow(), unlocked) << "a check mark shows over the sort toggle";
+
+    const int32_t sortMode = Panel()->sortMode;
+    program->ClickAt(LockMark(1).x, 220);  // the sort toggle over lock 2
+    EXPECT_EQ(Panel()->sortMode, (sortMode + 1) % 3);
+    openPicker();
+    program->ClickAt(LockMark(7).x, 220);  // the search field over lock 8
+    openPicker();
+    program->ClickAt(LockMark(0).x, 240);  // the band over lock 1
+    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(locks[slot], 1) << "slot " << slot + 1;
 }
 
 }  // namespace

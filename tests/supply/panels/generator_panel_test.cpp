@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/process_objects.h"
 #include "data/card_catalogue.h"
 #include "display/button_object.h"
 #include "display/image_manager.h"
@@ -15,7 +16,7 @@
 #include "program_under_test.h"
 #include "screen_layout.h"
 #include "shell/input_manager.h"
-#include "app/process_objects.h"
+#include "shell/kit/kit_encoding.h"
 
 namespace {
 
@@ -211,6 +212,59 @@ TEST(GeneratorPanelProgramTest, LockClickedOnScreenKeepsItsCardThroughGenerate) 
         EXPECT_EQ(scene.editSupply.cards[0], before.cards[0]) << "round " << round;
     }
     EXPECT_NE(scene.editSupply, before);
+}
+
+struct HintRow {
+    const char* name;
+    layout::Point point;
+    const char* hintPart;  // UTF-8; nullptr: no hint
+};
+
+void PrintTo(const HintRow& row, std::ostream* out) { *out << row.name; }
+
+class GeneratorHintTest : public GeneratorPanelTest,
+                          public ::testing::WithParamInterface<HintRow> {};
+
+// The range switches say what they do while the mouse is on the box or the
+// label beside it.
+TEST_P(GeneratorHintTest, RangeSwitchesExplainThemselves) {
+    const std::string hint = kit::Cp932ToUtf8(panel.HintAt(GetParam().point.x, GetParam().point.y));
+    if (!GetParam().hintPart) {
+        EXPECT_EQ(hint, "");
+        return;
+    }
+    EXPECT_NE(hint.find(GetParam().hintPart), std::string::npos) << hint;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, GeneratorHintTest,
+                         testing::Values(HintRow{"Box49to60", layout::kRange49to60Mark, "49-60"},
+                                         HintRow{"Label49to60", {620, 121}, "49-60"},
+                                         HintRow{"Box62Up", layout::kRange62UpMark, u8"62以降"},
+                                         HintRow{"Label62UpLowerEdge", {600, 149}, u8"62以降"},
+                                         HintRow{"RulesSwitch", layout::kRulesMark, nullptr},
+                                         HintRow{"RightOfTheLabels", {660, 130}, nullptr},
+                                         HintRow{"SlotLock", layout::LockMark(0), nullptr}),
+                         RowName());
+
+// On screen the hint takes the hint line while the mouse rests on the switch.
+TEST(GeneratorPanelProgramTest, TheHintLineShowsTheSwitchUnderTheMouse) {
+    SamplePackProgram program;
+    ASSERT_TRUE(program->started());
+    const auto hintLine = [&program] {
+        std::string pixels;
+        for (int x = 684; x < 1016; ++x)
+            pixels += std::to_string(program->CanvasPixel(x, 10)) + ",";
+        return pixels;
+    };
+    program->MoveMouse(100, 300);
+    program->Step();
+    const std::string empty = hintLine();
+    program->MoveMouse(layout::kRange62UpMark.x, layout::kRange62UpMark.y);
+    program->Step();
+    EXPECT_NE(hintLine(), empty);
+    program->MoveMouse(100, 300);
+    program->Step();
+    EXPECT_EQ(hintLine(), empty);
 }
 
 }  // namespace
