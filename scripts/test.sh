@@ -84,12 +84,11 @@ stage_done
 stage "windows build"
 scripts/build-windows.sh -DBWK_WERROR=ON
 stage_done
-# Under Wine: the tests that compare the .exe with the Linux program (the
-# same generate output; the same save after an end-to-end session under
-# Xvfb). The whole Windows suite (scripts/windows/test-under-wine.sh without
-# -R) still has failures under Wine, so it is not a stage yet.
+# Under Wine: the whole Windows suite, with the tests that compare the .exe
+# with the Linux program (the same generate output; the same save after an
+# end-to-end session under Xvfb).
 stage "wine suite"
-scripts/windows/test-under-wine.sh "${WINDOWS_BUILD_DIR:-build-windows}" -R '^windows_'
+scripts/windows/test-under-wine.sh "${WINDOWS_BUILD_DIR:-build-windows}" -j2
 stage_done
 
 if [ -x fuzz/run.sh ]; then

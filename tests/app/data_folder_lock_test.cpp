@@ -43,7 +43,13 @@ TEST_F(DataFolderLockTest, ASecondWindowOnTheFolderRefusesAndWritesNothing) {
     os::FileLock firstWindow(kDataFolderLockPath);
     ASSERT_TRUE(firstWindow.taken());
     const auto before = FolderContents(folder);
+#ifdef _WIN32
+    // A Windows death test runs in a new process, which takes the lock again
+    // itself and so is turned away by that process's own id.
+    const std::string pid = "\\d+";
+#else
     const std::string pid = std::to_string(os::CurrentProcessId());
+#endif
     EXPECT_EXIT(
         {
             EndProcessAfter(20);

@@ -38,14 +38,32 @@ void CutToHalf(SamplePackFolder& folder, const char* path) {
     folder.WriteFile(path, bytes.substr(0, bytes.size() / 2));
 }
 
-// The parts appear in this order; "@" stands for the data folder's full path.
+// The parts appear in this order; "@" stands for the data folder's full path,
+// or for any one-line text when folder is empty (a Windows death test runs in
+// a new process, which makes a folder of its own). Windows writes full paths
+// with backslashes.
 bool SaysInOrder(const std::string& messages, const std::vector<std::string>& parts,
                  const std::string& folder) {
     size_t at = 0;
-    for (const std::string& part : parts) {
-        const size_t found = messages.find(Replaced(part, "@", folder), at);
-        if (found == std::string::npos) return false;
-        at = found + 1;
+    for (std::string part : parts) {
+#ifdef _WIN32
+        if (part.find('@') != std::string::npos) part = Replaced(part, "/", "\\");
+#endif
+        if (!folder.empty()) part = Replaced(part, "@", folder);
+        std::vector<std::string> pieces{""};
+        for (const char character : part) {
+            if (character == '@') pieces.emplace_back();
+            else pieces.back() += character;
+        }
+        size_t cursor = at;
+        for (size_t index = 0; index < pieces.size(); ++index) {
+            const size_t found = messages.find(pieces[index], cursor);
+            if (found == std::string::npos) return false;
+            const bool anyFolderBefore = index > 0 && !pieces[index - 1].empty();
+            if (anyFolderBefore && messages.find('\n', cursor) < found) return false;
+            if (index == 0) at = found + 1;
+            cursor = found + pieces[index].size();
+        }
     }
     return true;
 }
@@ -143,7 +161,11 @@ TEST_P(StartMessageTest, NamesTheFileAndEndsOrRunsOn) {
     const StartCase& row = GetParam();
     row.spoil(program.folder());
     const std::string dataBase = program.folder().ReadFile(kSupplyDataBasePath);
+#ifdef _WIN32
+    const std::string folder;
+#else
     const std::string folder = FullPathOf(program.folder());
+#endif
     EXPECT_EXIT(
         {
             const bool started = program.Start() && program->Step();
@@ -176,7 +198,11 @@ const SaveCase kSaveCases[] = {
      },
      false,
      {u8"ERROR: サプライデータの保存に失敗しました。\n",
+#ifdef _WIN32
+      "@/Baggage/Misc/SupplyDataBase.csv: "}},  // the reason is the system's own text
+#else
       "@/Baggage/Misc/SupplyDataBase.csv: Is a directory\n"}},
+#endif
     {"ReadOnlyFolder",
      [] { ASSERT_EQ(chmod("Baggage/Misc", 0555), 0); },
      true,
