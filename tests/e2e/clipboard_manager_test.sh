@@ -31,8 +31,7 @@ HOME="$manager_home" XDG_CONFIG_HOME="$manager_home/.config" \
 MANAGER_PID=$!
 data=$(make_data_folder)
 stop_manager() {
-    kill "$MANAGER_PID" 2>/dev/null || true
-    wait "$MANAGER_PID" 2>/dev/null || true
+    end_process "$MANAGER_PID"
     rm -rf "$manager_home" "$data"
 }
 trap stop_manager EXIT

@@ -48,8 +48,7 @@ KEYS
 ibus-daemon --panel=disable --emoji-extension=disable --config=disable 2>"$ime_home/ibus.log" &
 IBUS_PID=$!
 stop_input_method() {
-    kill "$IBUS_PID" 2>/dev/null || true
-    wait "$IBUS_PID" 2>/dev/null || true
+    end_process "$IBUS_PID"
     rm -rf "$ime_home"
 }
 trap stop_input_method EXIT

@@ -15,6 +15,26 @@ make_data_folder() {
     echo "$folder"
 }
 
+# Ends a helper process started in the background, if it still runs.
+end_process() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# Starts the window manager openbox with a home of its own (WM_PID, WM_HOME)
+# and gives it a second to take the screen; stop_window_manager ends it.
+start_window_manager() {
+    WM_HOME=$(mktemp -d)
+    HOME="$WM_HOME" openbox --sm-disable &
+    WM_PID=$!
+    sleep 1
+}
+
+stop_window_manager() {
+    end_process "$WM_PID"
+    rm -rf "$WM_HOME"
+}
+
 # Starts the tool on a data folder and waits for its window (WINDOW, PID).
 start_tool() {
     "$BIN" --data-dir "$1" &

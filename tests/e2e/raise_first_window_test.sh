@@ -8,17 +8,9 @@ BIN=$1 PACK=$2 OUT=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$OUT"
 
-wm_home=$(mktemp -d)
-HOME="$wm_home" openbox --sm-disable &
-WM_PID=$!
 data=$(make_data_folder)
-stop_window_manager() {
-    kill "$WM_PID" 2>/dev/null || true
-    wait "$WM_PID" 2>/dev/null || true
-    rm -rf "$wm_home" "$data"
-}
-trap stop_window_manager EXIT
-sleep 1
+trap 'stop_window_manager; rm -rf "$data"' EXIT
+start_window_manager
 
 folder_state() {
     (cd "$data" && find . -type f -exec md5sum {} + | sort)

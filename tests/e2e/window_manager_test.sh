@@ -8,16 +8,8 @@ BIN=$1 PACK=$2 OUT=$3
 . "$(dirname "$0")/lib.sh"
 mkdir -p "$OUT"
 
-wm_home=$(mktemp -d)
-HOME="$wm_home" openbox --sm-disable &
-WM_PID=$!
-stop_window_manager() {
-    kill "$WM_PID" 2>/dev/null || true
-    wait "$WM_PID" 2>/dev/null || true
-    rm -rf "$wm_home"
-}
 trap stop_window_manager EXIT
-sleep 1
+start_window_manager
 
 # The window's outer edges, frame included, as "left top right bottom": the
 # window manager's frame is the ancestor of the window just below the root.

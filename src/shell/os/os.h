@@ -98,26 +98,31 @@ Outcome CheckWritable(const std::string& path);
 
 // ---- Writing files
 
-// Creates the file (exclusive: only when no file has the name yet, else
-// alreadyExists), writes all of contents and makes sure every byte reached
-// the disk. On failure the file is removed again.
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive);
-// The same without waiting for the disk: the bytes are the system's to
-// write, so a crash of the process loses none, a power cut may.
-Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
-                                bool exclusive);
 // Contents given piece by piece, so that a large file need not be built in
 // memory first: each call gives the next piece, valid until the next call;
 // an empty piece ends the contents.
 using ContentsSource = std::function<std::string_view()>;
-Outcome WriteFileDurably(const std::string& path, const ContentsSource& contents, bool exclusive);
-Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& contents,
-                                bool exclusive);
 // The source that gives contents in one piece; contents must outlive it.
 inline ContentsSource WholeContents(const std::string& contents) {
     return [&contents, given = false]() mutable {
         return std::exchange(given, true) ? std::string_view() : std::string_view(contents);
     };
+}
+// Creates the file (exclusive: only when no file has the name yet, else
+// alreadyExists), writes all of contents and makes sure every byte reached
+// the disk. On failure the file is removed again.
+Outcome WriteFileDurably(const std::string& path, const ContentsSource& contents, bool exclusive);
+inline Outcome WriteFileDurably(const std::string& path, const std::string& contents,
+                                bool exclusive) {
+    return WriteFileDurably(path, WholeContents(contents), exclusive);
+}
+// The same without waiting for the disk: the bytes are the system's to
+// write, so a crash of the process loses none, a power cut may.
+Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& contents,
+                                bool exclusive);
+inline Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
+                                       bool exclusive) {
+    return WriteFileWithoutWaiting(path, WholeContents(contents), exclusive);
 }
 // Gives to the permissions of from; done when from does not exist.
 Outcome CopyPermissions(const std::string& from, const std::string& to);

@@ -236,15 +236,6 @@ Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& c
     return WriteWholeFile(path, contents, exclusive, false);
 }
 
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
-    return WriteWholeFile(path, WholeContents(contents), exclusive, true);
-}
-
-Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
-                                bool exclusive) {
-    return WriteWholeFile(path, WholeContents(contents), exclusive, false);
-}
-
 Outcome CopyPermissions(const std::string& from, const std::string& to) {
     struct stat old;
     if (stat(from.c_str(), &old) != 0) return {};

@@ -296,15 +296,6 @@ Outcome WriteFileWithoutWaiting(const std::string& path, const ContentsSource& c
     return WriteWholeFile(path, contents, exclusive, false);
 }
 
-Outcome WriteFileDurably(const std::string& path, const std::string& contents, bool exclusive) {
-    return WriteWholeFile(path, WholeContents(contents), exclusive, true);
-}
-
-Outcome WriteFileWithoutWaiting(const std::string& path, const std::string& contents,
-                                bool exclusive) {
-    return WriteWholeFile(path, WholeContents(contents), exclusive, false);
-}
-
 // Windows keeps no POSIX permissions; a read-only file was refused before.
 Outcome CopyPermissions(const std::string&, const std::string&) { return {}; }
 
