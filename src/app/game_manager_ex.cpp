@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/data_folder_choice.h"
 #include "app/data_folder_lock.h"
 #include "app/missing_data_files.h"
 #include "app/process_objects.h"
@@ -60,7 +61,11 @@ void CGameManagerEX::loadSettings() {
     ApplyStartWindowSize();
 }
 void CGameManagerEX::loadImagesAndFonts() { ImageManager().LoadImages(0); }
-void CGameManagerEX::createScene() { SceneHolder().CreateScene(std::make_unique<Sequence_Main>()); }
+void CGameManagerEX::createScene() {
+    auto scene = std::make_unique<Sequence_Main>();
+    if (std::optional<std::string> notice = TakeDataFolderNotice()) scene->SetStartNotice(*notice);
+    SceneHolder().CreateScene(std::move(scene));
+}
 void CGameManagerEX::updateScene() { SceneHolder().UpdateStep(); }
 void CGameManagerEX::drawScene() { SceneHolder().DrawStep(); }
 void CGameManagerEX::deleteScene() { SceneHolder().DeleteScene(); }

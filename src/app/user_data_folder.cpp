@@ -29,6 +29,64 @@ bool CopyMissingFiles(const fs::path& from, const fs::path& to, std::error_code&
     return !error;
 }
 
+// The top-level entries of a data folder that hold the tool's data: its
+// resource folders, their archives and its settings.
+const char* const kDataEntries[] = {
+    "Baggage",     "Book",     "Historia",     "Holster",     "Melodies",
+    "Baggage.dat", "Book.dat", "Historia.dat", "Holster.dat", "Melodies.dat",
+    "BwkSupplyMaker.ini",
+};
+
+// Copies what the data entries of the data folder hold and to lacks; nothing
+// else of that folder (a program beside its data).
+bool CopyMissingData(const fs::path& from, const fs::path& to, std::error_code& error) {
+    for (const char* name : kDataEntries) {
+        const fs::path entry = from / name;
+        if (!fs::exists(entry, error)) {
+            if (error) return false;
+            continue;
+        }
+        if (fs::is_directory(entry, error)) {
+            if (!CopyMissingFiles(entry, to / name, error)) return false;
+        } else if (!error && !fs::exists(to / name, error) && !error) {
+            fs::copy_file(entry, to / name, fs::copy_options::skip_existing, error);
+        }
+        if (error) return false;
+    }
+    return true;
+}
+
+using FolderFiller = bool (*)(const fs::path& from, const fs::path& to, std::error_code& error);
+
+std::optional<std::string> PrepareFolderFrom(const std::string& source, FolderFiller fill) {
+    const std::optional<std::string> path = UserDataFolderPath();
+    if (!path) {
+        PrintProgramMessage(
+            "cannot find the user's data folder: neither HOME nor "
+            "XDG_DATA_HOME is set (use --data-dir DIR)\n");
+        return std::nullopt;
+    }
+    const fs::path folder = fs::u8path(*path);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) fill(fs::u8path(source), folder, error);
+    if (error) {
+        PrintProgramMessage("cannot prepare the data folder %s: %s\n", folder.u8string().c_str(),
+                            error.message().c_str());
+        return std::nullopt;
+    }
+    return folder.u8string();
+}
+
+bool EnterFolder(const std::optional<std::string>& folder) {
+    if (!folder) return false;
+    const os::Outcome entered = os::ChangeDirectory(*folder);
+    if (entered) return true;
+    PrintProgramMessage("cannot use the data folder '%s': %s\n", folder->c_str(),
+                        entered.reason.c_str());
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> UserDataFolderPath() {
@@ -51,23 +109,11 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
 }
 
 std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack) {
-    const std::optional<std::string> path = UserDataFolderPath();
-    if (!path) {
-        PrintProgramMessage(
-            "cannot find the user's data folder: neither HOME nor "
-            "XDG_DATA_HOME is set (use --data-dir DIR)\n");
-        return std::nullopt;
-    }
-    const fs::path folder = fs::u8path(*path);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) CopyMissingFiles(fs::u8path(samplePack), folder, error);
-    if (error) {
-        PrintProgramMessage("cannot prepare the data folder %s: %s\n", folder.u8string().c_str(),
-                            error.message().c_str());
-        return std::nullopt;
-    }
-    return folder.u8string();
+    return PrepareFolderFrom(samplePack, CopyMissingFiles);
+}
+
+std::optional<std::string> PrepareUserDataFolderFromData(const std::string& dataFolder) {
+    return PrepareFolderFrom(dataFolder, CopyMissingData);
 }
 
 bool EnterUserDataFolder(const std::string& executablePath) {
@@ -84,11 +130,10 @@ bool EnterUserDataFolder(const std::string& executablePath) {
         }
         return false;
     }
-    auto folder = PrepareUserDataFolder(*pack);
-    if (!folder) return false;
-    const os::Outcome entered = os::ChangeDirectory(*folder);
-    if (entered) return true;
-    PrintProgramMessage("cannot use the data folder '%s': %s\n", folder->c_str(),
-                        entered.reason.c_str());
-    return false;
+    return EnterFolder(PrepareUserDataFolder(*pack));
+}
+
+std::optional<std::string> EnterUserDataFolderFromData(const std::string& dataFolder) {
+    std::optional<std::string> folder = PrepareUserDataFolderFromData(dataFolder);
+    return EnterFolder(folder) ? folder : std::nullopt;
 }

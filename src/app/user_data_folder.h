@@ -22,8 +22,15 @@ std::optional<std::string> FindSamplePack(const std::string& executablePath,
 // there, above all the saved supply database, are never touched. Returns
 // the folder, or nothing after a message on stderr when it cannot be made.
 std::optional<std::string> PrepareUserDataFolder(const std::string& samplePack);
+// The same from a data folder: only its data (resource folders, their
+// archives, the settings) is copied, not the program or anything else beside
+// it.
+std::optional<std::string> PrepareUserDataFolderFromData(const std::string& dataFolder);
 
 // Prepares the user's data folder from the sample pack that came with the
 // program at executablePath and makes it the working directory; false after
 // a message on stderr.
 bool EnterUserDataFolder(const std::string& executablePath);
+// Prepares the user's data folder from the data folder and makes it the
+// working directory: the folder, or nothing after a message on stderr.
+std::optional<std::string> EnterUserDataFolderFromData(const std::string& dataFolder);

@@ -67,6 +67,7 @@ int32_t Sequence_Main::Setup() {
     supplyListEnd = LoadSupplyDataBase(supplyList);
     BuildDisplayTree();
     if (!supplyList.empty()) editSupply = supplyList[selectedIndex];
+    if (!startNotice.empty()) ShowNotice(startNotice, kLongNoticeFrames);
     RestoreSession();
     if (supplyListEnd.Early()) {
         ShowRefusal(

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/session_file.h"
@@ -31,6 +32,9 @@ public:
     // Loads the data, builds the screen and brings back the work of the
     // session file, if there is one.
     int32_t Setup() override;
+    // A notice (Shift-JIS) for the first frame, unless the restored work or a
+    // damaged list has one to show; set before Setup.
+    void SetStartNotice(std::string text) { startNotice = std::move(text); }
     // Lets the key list over the screen, then the name entry take their
     // input first, then notes changes.
     int32_t PreUpdate() override;
@@ -60,6 +64,7 @@ public:
     bool edited = false;  // editSupply holds changes not yet reflected into the list
     // A notice in the top bar (Shift-JIS) and the frames it has left.
     std::string noticeText;
+    std::string startNotice;
     int32_t noticeTimer = 0;
 
     // Shows what a command did in the top bar; a refusal also goes to stderr.

@@ -17,6 +17,8 @@
 #include "scoped_environment.h"
 #include "error_output.h"
 #include "platform_limits.h"
+#include "read_only_path.h"
+#include "shell/kit/kit_encoding.h"
 #include "shell/os/os.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +68,92 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"ArchiveOnly", {"Melodies.dat"}, true},
                     ChoiceCase{"Nothing", {}, false},
                     ChoiceCase{"PicturesOnly", {"Book/ui/loading.png"}, false}),
+    RowName());
+
+// A data folder that cannot take new files (a read-only medium, a folder
+// under Program Files) cannot keep the user's changes: with portable use
+// (Windows) its data goes to the user's data folder, which the start uses
+// instead, saying where. The data folder is the program's own, bin/, which
+// holds the user's list beside the program and its sample pack.
+struct ReadOnlyCase {
+    const char* name;
+    const char* workingFolder;  // bin, or an empty folder
+    const char* readOnly;       // made read-only; nullptr: none
+    bool portableUse;
+    bool moves;  // to the user's data folder
+    // The user's folder holds a list from earlier runs, which it keeps: only
+    // what it lacks comes from the data folder.
+    bool earlierList = false;
+};
+
+class ReadOnlyDataFolderTest : public testing::TestWithParam<ReadOnlyCase> {
+protected:
+    void SetUp() override {
+        if (const auto why = WhyNoXdgDataFolder()) GTEST_SKIP() << *why;
+        folder.WriteFile("bin/bwk-supply-maker", "program");
+        folder.WriteFile(std::string("bin/") + kCardMaster, "master\r\n");
+        folder.WriteFile(std::string("bin/") + kDataBase, "the user's list\r\n");
+        folder.WriteFile("bin/Book.dat", "archive");
+        folder.WriteFile(std::string("bin/sample-data/") + kDataBase, "sample list\r\n");
+        fs::create_directories(Under("empty"));
+        if (GetParam().earlierList) {
+            folder.WriteFile(std::string("xdg/bwk-supply-maker/") + kDataBase, "earlier\r\n");
+        }
+        if (GetParam().readOnly) {
+            const std::string why = MakeReadOnly(Under(GetParam().readOnly), 0555);
+            if (!why.empty()) GTEST_SKIP() << why;
+            madeReadOnly = true;
+        }
+        ASSERT_EQ(chdir(Under(GetParam().workingFolder).c_str()), 0);
+    }
+    void TearDown() override {
+        if (madeReadOnly) {
+            EXPECT_EQ(MakeWritable(Under(GetParam().readOnly), 0755), "");
+        }
+    }
+    std::string Under(const std::string& relative) const { return folder.Path() + "/" + relative; }
+
+    static constexpr char kDataBase[] = "Baggage/Misc/SupplyDataBase.csv";
+    ScopedDataFolder folder;
+    ScopedEnvironment dataHome{"XDG_DATA_HOME", Under("xdg").c_str()};
+    bool madeReadOnly = false;
+};
+
+TEST_P(ReadOnlyDataFolderTest, GivesItsDataToTheUsersFolderAndSaysWhere) {
+    const std::string userFolder = Under("xdg/bwk-supply-maker");
+    testing::internal::CaptureStderr();
+    EnterDefaultDataFolder(Under("bin/bwk-supply-maker"), GetParam().portableUse);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::optional<std::string> notice = TakeDataFolderNotice();
+    EXPECT_FALSE(TakeDataFolderNotice()) << "the notice is taken once";
+    if (!GetParam().moves) {
+        EXPECT_EQ(fs::current_path(), fs::path(Under("bin")));
+        EXPECT_EQ(said, "");
+        EXPECT_FALSE(notice);
+        return;
+    }
+    EXPECT_EQ(fs::current_path(), fs::path(userFolder));
+    EXPECT_EQ(folder.ReadFile(std::string("xdg/bwk-supply-maker/") + kDataBase),
+              GetParam().earlierList ? "earlier\r\n" : "the user's list\r\n");
+    EXPECT_TRUE(fs::exists(userFolder + "/" + kCardMaster));
+    EXPECT_TRUE(fs::exists(userFolder + "/Book.dat"));
+    EXPECT_FALSE(fs::exists(userFolder + "/bwk-supply-maker")) << "only the data is copied";
+    EXPECT_FALSE(fs::exists(userFolder + "/sample-data"));
+    EXPECT_THAT(said, ErrorOutputMatches("the folder " + RegexLiteral(Under("bin")) +
+                                         " cannot keep your changes \\(.+\\): your data is kept in " +
+                                         RegexLiteral(userFolder) + "\n$"));
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find(kit::Utf8ToCp932(userFolder)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ReadOnlyDataFolderTest,
+    testing::Values(ReadOnlyCase{"ProgramFolderStartedThere", "bin", "bin", true, true},
+                    ReadOnlyCase{"ProgramFolderStartedElsewhere", "empty", "bin", true, true},
+                    ReadOnlyCase{"DatabaseFolder", "bin", "bin/Baggage/Misc", true, true},
+                    ReadOnlyCase{"UsersFolderFromEarlierRuns", "bin", "bin", true, true, true},
+                    ReadOnlyCase{"Writable", "bin", nullptr, true, false},
+                    ReadOnlyCase{"WithoutPortableUse", "bin", "bin", false, false}),
     RowName());
 
 // A path as the platform writes it to its user (backslashes on Windows).

@@ -3,18 +3,14 @@
 // folder replaced or deleted, a full disk, a read-only file system. The save
 // gives its message, the tool runs on with the edits, the old file stays as
 // it was and no temporary file is left; once the fault is gone, the next save
-// succeeds. The superuser ignores permission bits, so it makes things
-// read-only with the immutable flag instead; where the flag or a mount is not
-// allowed, the row is skipped with the reason.
+// succeeds. Where the immutable flag (for the superuser) or a mount is
+// not allowed, the row is skipped with the reason.
 #ifdef _WIN32
 #include <gtest/gtest.h>
 
 TEST(SkippedOnWindows, SaveFaults) { GTEST_SKIP() << "makes its faults with Linux mount namespaces, ioctl and POSIX permissions"; }
 #else
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +25,7 @@ TEST(SkippedOnWindows, SaveFaults) { GTEST_SKIP() << "makes its faults with Linu
 #include "data/supply_database.h"
 #include "parameter_names.h"
 #include "program_under_test.h"
+#include "read_only_path.h"
 #include "sample_data.h"
 #include "screen_layout.h"
 
@@ -40,40 +37,6 @@ namespace fs = std::filesystem;
 const char kMisc[] = "Baggage/Misc";
 
 std::string Failure(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// Sets or clears the immutable flag, which binds the superuser too; the
-// reason when the file system or the process's rights do not allow it.
-std::string SetImmutable(const char* path, bool on) {
-    const int descriptor = open(path, O_RDONLY | O_NONBLOCK);
-    if (descriptor < 0) return Failure(std::string("cannot open ") + path);
-    int flags = 0;
-    std::string refusal;
-    if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) {
-        refusal = Failure("the file system keeps no file flags");
-    } else {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        if (ioctl(descriptor, FS_IOC_SETFLAGS, &flags) != 0) {
-            refusal = Failure("the immutable flag cannot be set here");
-        }
-    }
-    close(descriptor);
-    return refusal;
-}
-
-// Makes path read-only for this process: permission bits, or for the
-// superuser the immutable flag.
-std::string MakeReadOnly(const char* path, mode_t readOnlyMode) {
-    if (geteuid() != 0) return chmod(path, readOnlyMode) == 0 ? "" : Failure("chmod");
-    return SetImmutable(path, true);
-}
-
-void MakeWritable(const char* path, mode_t writableMode) {
-    if (geteuid() != 0) {
-        ASSERT_EQ(chmod(path, writableMode), 0);
-    } else {
-        ASSERT_EQ(SetImmutable(path, false), "");
-    }
-}
 
 // A small tmpfs mounted over the database's folder, holding a copy of the
 // database; unmounted when the object goes.
@@ -149,9 +112,9 @@ std::string Renamed(const char* from, const char* to) {
 
 const Fault kFaults[] = {
     {"FolderReadOnly", [](FaultPlace&) { return MakeReadOnly(kMisc, 0555); },
-     [](FaultPlace&) { MakeWritable(kMisc, 0755); }, kSupplyDataBasePath},
+     [](FaultPlace&) { EXPECT_EQ(MakeWritable(kMisc, 0755), ""); }, kSupplyDataBasePath},
     {"FileReadOnly", [](FaultPlace&) { return MakeReadOnly(kSupplyDataBasePath, 0444); },
-     [](FaultPlace&) { MakeWritable(kSupplyDataBasePath, 0644); }, kSupplyDataBasePath},
+     [](FaultPlace&) { EXPECT_EQ(MakeWritable(kSupplyDataBasePath, 0644), ""); }, kSupplyDataBasePath},
     {"DataBaseReplacedByAFolder",
      [](FaultPlace&) {
          std::string refusal = Renamed(kSupplyDataBasePath, "Baggage/Misc/kept.csv");
