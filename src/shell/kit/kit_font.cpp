@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -242,6 +243,24 @@ int DeleteFont(int handle) {
     CloseFont(*font);
     fonts.erase(handle);
     return 0;
+}
+
+void ForgetGlyphTextures() {
+    for (auto& entry : fonts) {
+        ReleaseGlyphs(entry.second->own);
+        ReleaseGlyphs(entry.second->scaled);
+    }
+}
+
+void ForEachGlyphTexture(const std::function<void(SDL_Texture*)>& visit) {
+    for (auto& entry : fonts) {
+        for (Raster* raster : {&entry.second->own, &entry.second->scaled}) {
+            for (auto& glyph : raster->glyphs) {
+                if (glyph.second.fill) visit(glyph.second.fill);
+                if (glyph.second.edge) visit(glyph.second.edge);
+            }
+        }
+    }
 }
 
 void EndFonts() {

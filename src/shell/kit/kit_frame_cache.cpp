@@ -81,6 +81,8 @@ public:
         cachedCount_ = 0;
     }
 
+    SDL_Texture* CacheTexture() const { return cache_; }
+
     void ImageResized(int image) {
         if (image == target_) SetTarget(image);
     }
@@ -166,5 +168,6 @@ void ForgetCachedDrawing() { frameCache.Forget(); }
 void NoteClear(int target) { frameCache.StartFrame(target); }
 void NoteImageDeleted(int image) { frameCache.ImageDeleted(image); }
 void NoteImageResized(int image) { frameCache.ImageResized(image); }
+SDL_Texture* FrameCacheTexture() { return frameCache.CacheTexture(); }
 
 }  // namespace kit

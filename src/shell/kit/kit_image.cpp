@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,6 +37,8 @@ struct Image {
     uint64_t revision = 0;  // counts the times the image became the draw target
     // A picture still to be turned into the texture, when first needed.
     std::shared_ptr<PictureJob> pending;
+    // The resource it was decoded from; empty for an image made blank.
+    std::string source;
     // Its pixels are the window's: width x height times the window's scale.
     bool followsWindow = false;
     double pixelScale = 1.0;
@@ -57,10 +61,11 @@ int Store(Image image) {
     return handle;
 }
 
-int StoreTexture(SDL_Texture* texture) {
+int StoreTexture(SDL_Texture* texture, const std::string& source = std::string()) {
     if (!texture) return -1;
     Image image;
     image.texture = texture;
+    image.source = source;
     SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
     return Store(std::move(image));
 }
@@ -89,7 +94,7 @@ SDL_Texture* FindTexture(int image) {
 
 int LoadImage(const std::string& path) {
     if (!State().renderer) return -1;
-    return StoreTexture(TextureFromSurface(DecodePicture(path)));
+    return StoreTexture(TextureFromSurface(DecodePicture(path)), path);
 }
 
 // The main thread reads every file, then turns each picture into a texture
@@ -103,7 +108,9 @@ std::vector<int> LoadImages(const std::vector<std::string>& paths) {
     PictureWorkers helpers;
     helpers.Start(jobs, PictureWorkers::SpareThreads());
     std::vector<int> handles;
-    for (const auto& job : jobs) handles.push_back(StoreTexture(TextureFromSurface(job->Take())));
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        handles.push_back(StoreTexture(TextureFromSurface(jobs[k]->Take()), paths[k]));
+    }
     return handles;
 }
 
@@ -114,9 +121,11 @@ int LoadImageLater(const std::string& path) {
     std::optional<std::vector<unsigned char>> bytes = ReadResource(path);
     if (!bytes) return -1;
     if (!IsSoundPng(*bytes)) {
-        return StoreTexture(TextureFromSurface(DecodePicture(path, bytes, Settings().programName)));
+        return StoreTexture(TextureFromSurface(DecodePicture(path, bytes, Settings().programName)),
+                            path);
     }
     Image image;
+    image.source = path;
     image.pending = std::make_shared<PictureJob>(path, std::move(*bytes));
     laterJobs.push_back(image.pending);
     return Store(std::move(image));
@@ -218,6 +227,28 @@ void FollowWindowScale() {
         if (image.followsWindow && image.texture && image.pixelScale != scale) {
             ResizeTexture(handle, image, scale);
         }
+    }
+}
+
+// A lost device took every texture with it: a decoded picture is decoded
+// again from its resource when next drawn, a made image is made again blank
+// at its size (its owner draws it anew: the canvas every frame).
+void RecreateImageTextures() {
+    for (auto& [handle, image] : images) {
+        if (!image.texture) continue;
+        if (image.source.empty()) {
+            ResizeTexture(handle, image, image.pixelScale);
+            continue;
+        }
+        SDL_DestroyTexture(std::exchange(image.texture, nullptr));
+        image.pending = std::make_shared<PictureJob>(image.source, ReadResource(image.source));
+        image.revision += 1;
+    }
+}
+
+void ForEachImageTexture(const std::function<void(SDL_Texture*)>& visit) {
+    for (auto& entry : images) {
+        if (entry.second.texture) visit(entry.second.texture);
     }
 }
 

@@ -171,8 +171,13 @@ int ProcessMessages() {
         HandleInputEvent(event);
         HandleKeyInputEvent(event);
         if (event.type == SDL_WINDOWEVENT) HandleWindowSizeEvent(event.window);
-        // A lost device (Direct3D) loses what the target textures held: the
+        // A reset device (Direct3D) loses what the target textures held: the
         // cached frame must not be shown again, the next frame draws whole.
+        // A lost one loses every texture, which is made again.
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            RecreateImageTextures();
+            ForgetGlyphTextures();
+        }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             ForgetCachedDrawing();
         }

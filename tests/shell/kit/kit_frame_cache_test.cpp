@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit_session.h"
@@ -26,8 +27,9 @@ size_t TargetHash() {
 
 // Frames of the whole program: hovering, the preview fading in, the picker
 // opening with its veil and pulsing arrows, a scroll, a pick, a notice fading
-// out, a list selection. One hash per frame.
-std::vector<size_t> SessionFrameHashes(bool cached) {
+// out, a list selection. One hash per frame. midway happens to the renderer
+// while the screen stands still.
+std::vector<size_t> SessionFrameHashes(bool cached, const std::function<void()>& midway = {}) {
     SamplePackProgram program;
     ProgramUnderTest& tool = program.program();
     if (!cached) kit::CacheUnchangedDrawing(0);
@@ -64,6 +66,8 @@ std::vector<size_t> SessionFrameHashes(bool cached) {
     frames(5);
     EXPECT_TRUE(tool.Step(85));  // the notice stays, then fades out
     frames(62);
+    if (midway) midway();
+    frames(3);  // the same frame again, which the cache would leave alone
     tool.ClickAt(ListRow(1).x, ListRow(1).y);
     frames(3);
     return hashes;
@@ -75,6 +79,25 @@ TEST(KitFrameCacheTest, AProgramSessionDrawsTheSameFramesWithAndWithoutTheCache)
     ASSERT_EQ(cached.size(), drawn.size());
     for (size_t frame = 0; frame < cached.size(); ++frame) {
         EXPECT_EQ(cached[frame], drawn[frame]) << "frame " << frame + 1;
+    }
+}
+
+// Direct3D loses its device (every texture) or resets it (the target
+// textures) when the screen changes, the session is locked or the driver
+// restarts: pictures, text and the cached canvas are made again, and no frame
+// after it shows them stale or blank.
+TEST(KitFrameCacheTest, AFrameAfterALostOrResetDeviceIsTheSame) {
+    const std::vector<size_t> expected = SessionFrameHashes(true);
+    const std::pair<const char*, void (*)()> losses[] = {
+        {"lost device", kit::testing::LoseRenderDevice},
+        {"reset targets", kit::testing::ResetRenderTargets},
+    };
+    for (const auto& [name, loss] : losses) {
+        const std::vector<size_t> frames = SessionFrameHashes(true, loss);
+        ASSERT_EQ(frames.size(), expected.size()) << name;
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            EXPECT_EQ(frames[frame], expected[frame]) << name << ", frame " << frame + 1;
+        }
     }
 }
 

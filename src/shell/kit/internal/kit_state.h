@@ -108,6 +108,15 @@ SDL_Rect CanvasInWindow();
 void PlaceBackBuffer();
 // Gives the images drawn at the window's resolution the window's scale now.
 void FollowWindowScale();
+// After a lost device (SDL_RENDER_DEVICE_RESET), every texture is made
+// again: images from their resources or blank at their size, glyphs when
+// next drawn.
+void RecreateImageTextures();
+void ForgetGlyphTextures();
+// Every texture the kit holds, for tests that stand in for a lost device.
+void ForEachImageTexture(const std::function<void(SDL_Texture*)>& visit);
+void ForEachGlyphTexture(const std::function<void(SDL_Texture*)>& visit);
+SDL_Texture* FrameCacheTexture();
 // Pixels per layout unit of an image: the window's scale for one drawn at
 // the window's resolution, else 1.
 double PixelScaleOf(int image);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <vector>
 
 #include "internal/draw_call.h"
 #include "internal/kit_state.h"
@@ -124,6 +125,58 @@ uint32_t ReadPixel(int x, int y) {
 
 void ResizeWindowAsUser(int width, int height) {
     if (State().window) SDL_SetWindowSize(State().window, width, height);
+}
+
+namespace {
+
+// What a lost device leaves of a texture: nothing, every pixel transparent.
+void Blank(SDL_Texture* texture) {
+    SDL_Renderer* renderer = State().renderer;
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    SDL_QueryTexture(texture, &format, &access, &width, &height);
+    if (access == SDL_TEXTUREACCESS_TARGET) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, previous);
+        ReapplyDrawArea();
+        return;
+    }
+    const int pitch = width * SDL_BYTESPERPIXEL(format);
+    const std::vector<unsigned char> nothing(static_cast<size_t>(pitch) * height, 0);
+    SDL_UpdateTexture(texture, nullptr, nothing.data(), pitch);
+}
+
+void PushRenderEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+void LoseRenderDevice() {
+    FlushDrawing();
+    SDL_RenderFlush(State().renderer);
+    ForEachImageTexture(Blank);
+    ForEachGlyphTexture(Blank);
+    if (SDL_Texture* cache = FrameCacheTexture()) Blank(cache);
+    PushRenderEvent(SDL_RENDER_DEVICE_RESET);
+}
+
+void ResetRenderTargets() {
+    FlushDrawing();
+    SDL_RenderFlush(State().renderer);
+    const auto blankTarget = [](SDL_Texture* texture) {
+        int access = 0;
+        SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+        if (access == SDL_TEXTUREACCESS_TARGET) Blank(texture);
+    };
+    ForEachImageTexture(blankTarget);
+    if (SDL_Texture* cache = FrameCacheTexture()) Blank(cache);
+    PushRenderEvent(SDL_RENDER_TARGETS_RESET);
 }
 
 bool TextInputOn() { return SDL_IsTextInputActive() == SDL_TRUE; }

@@ -30,6 +30,12 @@ void PushTextEditing(const std::string& utf8);
 // Gives the window another size as a window manager would (the kit did not ask
 // for it); the size events come with the next ProcessMessages.
 void ResizeWindowAsUser(int width, int height);
+// What Direct3D does to the textures, as far as a test can tell: a lost
+// device leaves every texture blank, a reset one every target texture (the
+// canvas, the frame cache); the event that says so comes with the next
+// ProcessMessages.
+void LoseRenderDevice();
+void ResetRenderTargets();
 // Whether the system's text input (and so an input method) is on.
 bool TextInputOn();
 
