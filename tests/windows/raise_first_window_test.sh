@@ -1,0 +1,65 @@
+#!/bin/sh
+# The real Windows program under Wine and a window manager (openbox): a second
+# start on a data folder that an iconified window has open brings that window
+# to the front and ends at once with status 255, its refusal on stderr and no
+# message box. Wine gets a prefix and a wineserver of its own, as in the
+# end-to-end save test.
+# Usage: raise_first_window_test.sh WINDOWS_PROGRAM PACK OUT (under xvfb-run)
+set -eu
+WINDOWS=$1 PACK=$2 OUT=$3
+mkdir -p "$OUT"
+unset SDL_VIDEODRIVER
+export LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+active_window() {
+    xdotool getactivewindow 2>/dev/null || echo none
+}
+
+work=$(mktemp -d)
+pid="" wm=""
+export WINEPREFIX="$work/wine"
+end_test() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap end_test EXIT
+mkdir "$WINEPREFIX" "$work/home"
+/usr/lib/wine/wineserver -p
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+HOME="$work/home" openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+data="$work/data"
+mkdir "$data"
+cp -r "$PACK/." "$data/"
+folder=$(/usr/lib/wine/wine64 winepath -w "$data")
+
+/usr/lib/wine/wine64 "$WINDOWS" --data-dir "$folder" >"$OUT/first.log" 2>&1 &
+pid=$!
+window=$(timeout 60 xdotool search --sync --name "BRIARWICK Supply Maker" | head -n 1) ||
+    fail "no window (log: $(cat "$OUT/first.log"))"
+sleep 2
+xdotool windowminimize --sync "$window"
+sleep 0.5
+[ "$(active_window)" != "$window" ] || fail "the first window is still active once iconified"
+
+status=0
+timeout 30 /usr/lib/wine/wine64 "$WINDOWS" --data-dir "$folder" 2>"$OUT/second.err" || status=$?
+[ "$status" -ne 124 ] || fail "the second start did not end by itself (a message box?)"
+[ "$status" -eq 255 ] || fail "the second start ended with $status, expected 255"
+grep -q "で開いています" "$OUT/second.err" ||
+    fail "no refusal on stderr: $(cat "$OUT/second.err")"
+sleep 0.5
+[ "$(active_window)" = "$window" ] || fail "the first window was not brought to the front"
+import -window root "$OUT/windows-raise-first-window.png"
+
+xdotool key --window "$window" ctrl+q
+timeout 30 sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.2; done" || fail "Ctrl+Q did not end the tool"
+wait "$pid" || fail "the first window ended with status $?"
+pid=""
+echo "windows: a second start brings the first window to the front"
