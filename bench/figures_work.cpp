@@ -119,6 +119,10 @@ ChildReport MeasureFramesAtSize(double factor, int rounds, int framesPerBatch) {
         const double tool = CpuMicrosecondsPer(framesPerBatch, [&] { game.runFramePass(); });
         const double bare = CpuMicrosecondsPer(framesPerBatch, [&] { BareFrame(game.canvas); });
         report.values.insert(report.values.end(), {tool, bare});
+        // The first two frames after the bare loop cost up to 130 ms each at
+        // 3x, work that a running tool does not repeat every second (its own
+        // readout shows 60.9 frames a second at 3x): they are not counted.
+        Frames(game, 5);
         StartPacing(*game.frameTimer);
         shown.push_back(OneSecondOf([&] { game.runFramePass(); }).second);
     }
@@ -134,6 +138,7 @@ ChildReport MeasureIdle(int rounds) {
     CFrameTimer bareTimer;
     std::vector<double> frames;
     for (int round = 0; round < rounds; ++round) {
+        Frames(game, 5);  // not counted, as in MeasureFramesAtSize
         StartPacing(*game.frameTimer);
         const auto tool = OneSecondOf([&] { game.runFramePass(); });
         StartPacing(bareTimer);
