@@ -18,6 +18,19 @@ fail() {
 active_window() {
     xdotool getactivewindow 2>/dev/null || echo none
 }
+# Whether the active window comes to be (or, with !, stops being) the window
+# within five seconds: Wine and the window manager take their time under load.
+becomes_active() {
+    for _ in $(seq 50); do
+        if [ "$1" = "!" ]; then
+            [ "$(active_window)" != "$2" ] && return 0
+        else
+            [ "$(active_window)" = "$1" ] && return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
 
 work=$(mktemp -d)
 pid="" wm=""
@@ -45,8 +58,7 @@ window=$(timeout 60 xdotool search --sync --name "BRIARWICK Supply Maker" | head
     fail "no window (log: $(cat "$OUT/first.log"))"
 sleep 2
 xdotool windowminimize --sync "$window"
-sleep 0.5
-[ "$(active_window)" != "$window" ] || fail "the first window is still active once iconified"
+becomes_active ! "$window" || fail "the first window is still active once iconified"
 
 status=0
 timeout 30 /usr/lib/wine/wine64 "$WINDOWS" --data-dir "$folder" 2>"$OUT/second.err" || status=$?
@@ -54,11 +66,15 @@ timeout 30 /usr/lib/wine/wine64 "$WINDOWS" --data-dir "$folder" 2>"$OUT/second.e
 [ "$status" -eq 255 ] || fail "the second start ended with $status, expected 255"
 grep -q "で開いています" "$OUT/second.err" ||
     fail "no refusal on stderr: $(cat "$OUT/second.err")"
-sleep 0.5
-[ "$(active_window)" = "$window" ] || fail "the first window was not brought to the front"
+becomes_active "$window" || fail "the first window was not brought to the front"
 import -window root "$OUT/windows-raise-first-window.png"
 
-xdotool key --window "$window" ctrl+q
+# Ctrl+Q from the keyboard, held for a few frames as a hand does.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+xdotool keydown ctrl+q
+sleep 0.15
+xdotool keyup ctrl+q
 timeout 30 sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.2; done" || fail "Ctrl+Q did not end the tool"
 wait "$pid" || fail "the first window ended with status $?"
 pid=""
