@@ -25,9 +25,10 @@ trap cleanup EXIT
 # Wine has no Japanese system font: Debian's VL Gothic stands in for the
 # MS Gothic that Windows keeps in its fonts folder, for the text fallback.
 cp /usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf "$WINEPREFIX/drive_c/windows/Fonts/msgothic.ttc"
-# A test that fails is run once more, alone, and named: under Wine a test
-# program has been seen, rarely and only under load, to pass and then not
-# end (Wine's process exit). A real fault fails the second time too.
+# A test that fails is run once more, alone, and named: under Wine one of the
+# longest test programs has been seen to pass and then not end (Wine's
+# process exit), now and then, among the many short ones that start and end
+# beside it. A real fault fails the second time too.
 if ! ctest --test-dir "$out" --output-on-failure --timeout 300 "$@"; then
     echo "test-under-wine: run again after a failure under Wine:" >&2
     sed 's/^/    /' "$out/Testing/Temporary/LastTestsFailed.log" >&2
