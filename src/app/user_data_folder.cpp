@@ -46,9 +46,10 @@ bool CopyMissingData(const fs::path& from, const fs::path& to, std::error_code& 
             if (error) return false;
             continue;
         }
-        if (fs::is_directory(entry, error)) {
-            if (!CopyMissingFiles(entry, to / name, error)) return false;
-        } else if (!error && !fs::exists(to / name, error) && !error) {
+        const bool folder = fs::is_directory(entry, error);
+        if (!error && folder) {
+            CopyMissingFiles(entry, to / name, error);
+        } else if (!error) {
             fs::copy_file(entry, to / name, fs::copy_options::skip_existing, error);
         }
         if (error) return false;

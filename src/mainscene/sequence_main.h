@@ -64,8 +64,8 @@ public:
     bool edited = false;  // editSupply holds changes not yet reflected into the list
     // A notice in the top bar (Shift-JIS) and the frames it has left.
     std::string noticeText;
-    std::string startNotice;
     int32_t noticeTimer = 0;
+    std::string startNotice;  // see SetStartNotice
 
     // Shows what a command did in the top bar; a refusal also goes to stderr.
     void ShowNotice(const std::string& text, int32_t frames = kShortNoticeFrames);
