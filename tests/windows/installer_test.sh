@@ -6,12 +6,8 @@
 # was. Skipped (77) when the build has no installer (scripts/build-windows.sh
 # makes it after the build).
 # Usage: installer_test.sh LINUX_PROGRAM WINDOWS_BUILD_DIR PACK
-set -eu
 linux=$1 build=$2 pack=$3
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/../e2e/lib.sh"
 setup=$(ls "$build"/bwk-supply-maker-*-setup.exe 2>/dev/null | head -n 1)
 [ -n "$setup" ] || { echo "SKIP: no installer in $build (scripts/build-windows.sh makes it)"; exit 77; }
 

@@ -5,16 +5,12 @@
 # message box. Wine gets a prefix and a wineserver of its own, as in the
 # end-to-end save test.
 # Usage: raise_first_window_test.sh WINDOWS_PROGRAM PACK OUT (under xvfb-run)
-set -eu
 WINDOWS=$1 PACK=$2 OUT=$3
+. "$(dirname "$0")/../e2e/lib.sh"
 mkdir -p "$OUT"
 unset SDL_VIDEODRIVER
 export LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 active_window() {
     xdotool getactivewindow 2>/dev/null || echo none
 }
@@ -33,23 +29,20 @@ becomes_active() {
 }
 
 work=$(mktemp -d)
-pid="" wm=""
+data=$(make_data_folder)
+pid="" WM_PID="" WM_HOME=""
 export WINEPREFIX="$work/wine"
 end_test() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+    [ -z "$pid" ] || end_process "$pid"
+    stop_window_manager
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    rm -rf "$work"
+    rm -rf "$work" "$data"
 }
 trap end_test EXIT
-mkdir "$WINEPREFIX" "$work/home"
+mkdir "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-HOME="$work/home" openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-data="$work/data"
-mkdir "$data"
-cp -r "$PACK/." "$data/"
+start_window_manager
 folder=$(/usr/lib/wine/wine64 winepath -w "$data")
 
 /usr/lib/wine/wine64 "$WINDOWS" --data-dir "$folder" >"$OUT/first.log" 2>&1 &
@@ -69,12 +62,9 @@ grep -q "で開いています" "$OUT/second.err" ||
 becomes_active "$window" || fail "the first window was not brought to the front"
 import -window root "$OUT/windows-raise-first-window.png"
 
-# Ctrl+Q from the keyboard, held for a few frames as a hand does.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.5
-xdotool keydown ctrl+q
-sleep 0.15
-xdotool keyup ctrl+q
+press_key ctrl+q
 timeout 30 sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.2; done" || fail "Ctrl+Q did not end the tool"
 wait "$pid" || fail "the first window ended with status $?"
 pid=""

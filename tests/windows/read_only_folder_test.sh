@@ -5,12 +5,8 @@
 # supplies of the copy that it made there. Skipped (status 77) where the
 # immutable flag cannot be set.
 # Usage: read_only_folder_test.sh LINUX_PROGRAM WINDOWS_PROGRAM PACK
-set -eu
 linux=$1 windows=$2 pack=$3
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/../e2e/lib.sh"
 work=$(mktemp -d)
 portable="$work/ポータブル"
 user_folder=""
